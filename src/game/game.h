@@ -1,0 +1,41 @@
+// The game as its hosts see it: the game binary, zembrolt-sim and the tests.
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/platform.h"
+
+namespace zembrolt {
+
+// Hands the game its platform and audio output. Must come before startUp.
+void bindPlatform(Platform& platform, AudioSystem& audio);
+
+// Start-up before the first tick: audio context, music list and players,
+// first track, graphic slots. Ends the process through the fatal log when a
+// sound cannot be had.
+void startUp();
+
+// One tick: everything the game does in a sixtieth of a second.
+void update(Picture& screen);
+
+// Back to the state before start-up, so one process can run many games.
+void resetGameState();
+
+// What zembrolt-sim writes after every tick.
+struct TraceState {
+  long long level = 0;
+  long long shots = 0;
+  double x = 0, y = 0, vx = 0, vy = 0;
+  bool grounded = false;
+  double angle = 0, power = 0;
+  bool ugf = false;
+  bool menu = false;
+  long long shapes = 0;
+  long long decos = 0;
+  long long song = 0;
+  std::string slot;
+};
+TraceState traceState();
+
+}  // namespace zembrolt

@@ -1,0 +1,63 @@
+// SDL2 binding of the platform: a real window for the game, or an offscreen
+// 1200x600 software screen with scripted input for zembrolt-sim and tests.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zembrolt {
+
+// Held input for one tick, as a script or the keyboard gives it.
+struct InputState {
+  bool keys[keyCount] = {};
+  bool mouse = false;
+  int cursorX = 0;
+  int cursorY = 0;
+};
+
+class SdlPlatform final : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Opens the window and calls update 60 times a second until the window is
+  // closed. Answers "" then, or the error that stopped it.
+  std::string run(const std::function<void(Picture&)>& update, int width,
+                  int height, int scale, const std::string& title);
+
+  // Offscreen mode: a software screen of this size, no window.
+  bool openOffscreen(int width, int height, std::string& error);
+  void setInput(const InputState& input);
+  // Clears the screen to fully transparent, as before every tick.
+  void clearScreen();
+  Picture& screen();
+  // RGBA of one screen pixel (tests).
+  Color screenPixel(int x, int y);
+  bool saveScreenPng(const std::string& path, std::string& error);
+
+  DecodedRef decodePicture(const std::string& path) override;
+  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
+  PictureRef newBlankPicture(int w, int h) override;
+  void fill(Picture& picture, Color color) override;
+  void drawPicture(Picture& dst, const Picture& src,
+                   const DrawImageOptions& opts) override;
+  void debugPrint(Picture& dst, const std::string& text) override;
+  bool isKeyPressed(Key key) override;
+  bool isMouseButtonPressed(MouseButton button) override;
+  void cursorPosition(int& x, int& y) override;
+  bool isFullscreen() override;
+  void setFullscreen(bool on) override;
+  void setWindowSize(int width, int height) override;
+  [[noreturn]] void exitProcess(int status) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zembrolt
