@@ -1,0 +1,95 @@
+// The ball: the player ball, its collision ghost and the preview balls.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/shape.h"
+#include "platform/platform.h"
+
+namespace zembrolt {
+
+constexpr int numOfIndicatorGhosts = 4;
+// Ticks simulated from one preview ball to the next.
+constexpr int ghostDistance = 10;
+
+constexpr Key keyFullscreenToggle = Key::F;
+constexpr Key keyNextTrack = Key::Backslash;
+constexpr Key keyMainMenu = Key::Digit1;
+
+struct ball;
+
+// Declared for completeness; nothing makes one.
+struct angleIndicator {
+  vector2 position;
+  PictureRef graphic;
+  DrawImageOptions opts;
+  double distanceFromBall = 0;
+};
+
+// The player ball's shot controller.
+struct controler {
+  double angle = 0;  // radians, 0 aims right, pi/2 straight up
+  double power = 1;  // pixels per tick given by a strike
+  double _angleLerp = 0.03272492347489368;
+  double _powerLerp = 0.1;
+  double _maxPower = 20;
+  Key powerUpKey = Key::Up;
+  Key powerDownKey = Key::Down;
+  Key angleUpKey = Key::Left;
+  Key angleDownKey = Key::Right;
+  Key hitKey = Key::Space;
+  angleIndicator* indicator = nullptr;
+  // Whether each key was held when hitKeyDown last looked at it.
+  std::map<Key, bool> keyDownMap;
+  ball* parent = nullptr;
+
+  void changeAngle(double dir);
+  void changePower(double dir);
+};
+
+struct ball {
+  vector2 position;  // top-left corner of the ball's square
+  double size = 28;
+  PictureRef graphic;
+  DrawImageOptions opts;
+  std::unique_ptr<controler> controls;
+  double verticalSpeed = 0;     // pixels per tick, positive upward
+  double horisonatalSpeed = 0;  // pixels per tick, positive to the right
+  bool isGrounded = false;
+  bool isGhost = false;
+  std::unique_ptr<ball> collisonGhost;
+  std::array<std::unique_ptr<ball>, numOfIndicatorGhosts> indicatorGhost;
+
+  void hit(double angle, double power);
+  void applyNaturalForces();
+  void move();
+  void verticalBounce();
+  void horizontalBounce();
+  void angledBounce(const triangleCollider& c);
+  void resetGhostPosition();
+  void setIndicators();
+  std::string checkForBallCollisions();
+  std::string getMoveDirection() const;
+};
+
+// World values; the courses set the strengths.
+extern double gravityStrenght;
+extern double airFrictionStrenght;
+extern double groundFrictionStrenght;
+extern bool useGroundFriction;
+
+extern std::unique_ptr<ball> player;
+extern const std::string str_2;
+
+std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
+                               const std::string& image_path);
+std::unique_ptr<controler> makeControler(ball& b);
+void processBounces(const std::string& collisionDirection, ball& b);
+bool hitKeyDown(Key hitKey, ball& b);
+void handleInput();
+void resetPhysics();
+
+}  // namespace zembrolt

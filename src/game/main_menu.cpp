@@ -1,0 +1,94 @@
+#include "game/graphic_slots.h"
+#include "game/level.h"
+#include "game/menus.h"
+#include "game/music.h"
+#include "game/state.h"
+
+namespace zembrolt {
+
+bool is_main_menu = false;
+bool is_menu_oppened = false;
+bool main_menu_already_set = false;
+bool is_1_menu_button_sellected = false;
+bool is_menu_button_2_sellected = false;
+bool is_menu_button_3_sellected = false;
+bool cont = false;
+bool lev = false;
+bool mouseBtnIsDown = false;
+
+int x_center_coord = 610;
+int y_center_coord = 230;
+int radius_coord = 110;
+
+void resetMenus() {
+  is_main_menu = false;
+  is_menu_oppened = false;
+  main_menu_already_set = false;
+  is_1_menu_button_sellected = false;
+  is_menu_button_2_sellected = false;
+  is_menu_button_3_sellected = false;
+  cont = false;
+  lev = false;
+  mouseBtnIsDown = false;
+}
+
+namespace {
+// A menu picture goes on top of the decorations; a changed picture is
+// appended again rather than replaced, so the newest shows.
+void appendMenuPicture(const char* path, vector2 min, vector2 max) {
+  box_str = path;
+  prefetchGraphics();
+  lvl.add_uninteractable_image(newSpecialBox(min, max));
+}
+
+const char* optionPicture(bool selected, const char* name) {
+  static const std::string folders[2] = {"images/buttons/buttons_unselected/",
+                                         "images/buttons/buttons_selected/"};
+  static std::string path;
+  path = folders[selected ? 1 : 0] + name;
+  return path.c_str();
+}
+}  // namespace
+
+void set_main_menu() {
+  level_num = 0;
+  lvl.Instantiate(100, 100);
+  is_main_menu = true;
+  setScreenTrack("music_1.mp3");
+  backgroung_str = "images/main_menu/menu_background.png";
+  prefetchGraphics();
+  create_menu_button();
+  create_play_button();
+}
+
+void create_menu_button() {
+  if (!is_main_menu) return;
+  appendMenuPicture("images/main_menu/menu.png", newV2(1140, 10),
+                    newV2(1200, 100));
+}
+
+void create_play_button() {
+  if (!is_main_menu) return;
+  appendMenuPicture("images/main_menu/play.png", newV2(565, 190),
+                    newV2(650, 250));
+}
+
+void create_first_menu_button() {
+  if (!is_main_menu || !is_menu_oppened) return;
+  appendMenuPicture(optionPicture(is_1_menu_button_sellected, "controls.png"),
+                    newV2(1000, 60), newV2(1180, 120));
+}
+
+void create_second_menu_button() {
+  if (!is_main_menu || !is_menu_oppened) return;
+  appendMenuPicture(optionPicture(is_menu_button_2_sellected, "levels.png"),
+                    newV2(1000, 120), newV2(1180, 180));
+}
+
+void create_third_menu_button() {
+  if (!is_main_menu || !is_menu_oppened) return;
+  appendMenuPicture(optionPicture(is_menu_button_3_sellected, "quit.png"),
+                    newV2(1000, 180), newV2(1180, 240));
+}
+
+}  // namespace zembrolt

@@ -1,0 +1,32 @@
+#include "game/graphic_slots.h"
+#include "game/level.h"
+#include "game/menus.h"
+
+namespace zembrolt {
+
+namespace {
+// Both pages: an empty store, their background and the back button.
+void beginPage(const char* background) {
+  lvl.Instantiate(100, 100);
+  is_main_menu = false;
+  backgroung_str = background;
+  prefetchGraphics();
+  box_str = "images/main_menu/grid.png";
+  prefetchGraphics();
+  lvl.add_uninteractable_image(newSpecialBox(newV2(1150, 20), newV2(1180, 50)));
+}
+}  // namespace
+
+// The controls page.
+void set_first_page() { beginPage("images/main_menu/controls_blue.png"); }
+
+// The level-select page, with its strip of five course tiles.
+void set_second_page() {
+  beginPage("images/main_menu/purple.png");
+  box_str = "images/balls/nivoi.png";
+  prefetchGraphics();
+  lvl.add_uninteractable_image(
+      newSpecialBox(newV2(50, 200), newV2(1150, 400)));
+}
+
+}  // namespace zembrolt

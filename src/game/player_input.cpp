@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "game/ball.h"
+#include "game/context.h"
+#include "game/music.h"
+#include "game/state.h"
+
+namespace zembrolt {
+
+namespace {
+constexpr double twoPi = 6.283185307179586;
+constexpr int windowWidth = 1200;
+constexpr int windowHeight = 600;
+}  // namespace
+
+std::unique_ptr<controler> makeControler(ball& b) {
+  auto c = std::make_unique<controler>();
+  c->keyDownMap = {{keyFullscreenToggle, false},
+                   {keyMainMenu, false},
+                   {keyNextTrack, false}};
+  c->parent = &b;
+  return c;
+}
+
+void controler::changeAngle(double dir) {
+  angle += dir * _angleLerp;
+  if (angle > twoPi || angle < -twoPi) angle = std::fabs(angle) - twoPi;
+}
+
+// Each limit is tested before the step, so power can end one step past it.
+void controler::changePower(double dir) {
+  if (dir > 0) {
+    if (power < _maxPower) power += _powerLerp;
+  } else if (dir < 0) {
+    if (power > 0.1) power -= _powerLerp;
+  }
+}
+
+bool hitKeyDown(Key hitKey, ball& b) {
+  std::map<Key, bool>& held = b.controls->keyDownMap;
+  if (!platform().isKeyPressed(hitKey)) {
+    held[hitKey] = false;
+    return false;
+  }
+  auto found = held.find(hitKey);
+  if (found != held.end() && found->second) return false;
+  held[hitKey] = true;
+  return true;
+}
+
+namespace {
+// Aim and power take one step per tick while held, and only at rest.
+void handleAim(ball& b) {
+  Platform& p = platform();
+  controler& c = *b.controls;
+  if (p.isKeyPressed(c.angleUpKey)) {
+    c.changeAngle(1);
+    b.setIndicators();
+  }
+  if (p.isKeyPressed(c.angleDownKey)) {
+    c.changeAngle(-1);
+    b.setIndicators();
+  }
+  if (p.isKeyPressed(c.powerUpKey)) {
+    c.changePower(1);
+    b.setIndicators();
+  }
+  if (p.isKeyPressed(c.powerDownKey)) {
+    c.changePower(-1);
+    b.setIndicators();
+  }
+  if (hitKeyDown(c.hitKey, b)) {
+    playEffect(audioPlayerHit);
+    ++shotsTaken;
+    b.hit(c.angle, c.power);
+  }
+}
+
+void toggleFullscreen() {
+  Platform& p = platform();
+  if (p.isFullscreen()) {
+    p.setFullscreen(false);
+    p.setWindowSize(windowWidth, windowHeight);
+  } else {
+    p.setFullscreen(true);
+  }
+}
+}  // namespace
+
+void handleInput() {
+  if (player->isGrounded && player->horisonatalSpeed == 0) handleAim(*player);
+  if (hitKeyDown(keyNextTrack, *player)) audioNextSong();
+  if (hitKeyDown(keyFullscreenToggle, *player)) toggleFullscreen();
+}
+
+}  // namespace zembrolt

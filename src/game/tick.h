@@ -1,0 +1,12 @@
+// The tick's own steps, reachable for tests.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace zembrolt {
+
+bool checkIfBallIsInHole();
+void drawLevel(Picture& screen);
+void drawPlayer(Picture& screen);
+
+}  // namespace zembrolt
