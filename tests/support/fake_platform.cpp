@@ -1,0 +1,113 @@
+#include "support/fake_platform.h"
+
+#include <memory>
+
+namespace zembrolt::testing {
+
+DecodedRef FakePlatform::decodePicture(const std::string& path) {
+  decoded.push_back(path);
+  if (path.empty() || missing.count(path)) return nullptr;
+  auto d = std::make_shared<DecodedPicture>();
+  auto size = sizes.find(path);
+  d->width = size == sizes.end() ? defaultWidth : size->second.first;
+  d->height = size == sizes.end() ? defaultHeight : size->second.second;
+  sources_[d.get()] = path;
+  keep_.push_back(d);
+  return d;
+}
+
+PictureRef FakePlatform::newPictureFromDecoded(const DecodedRef& d) {
+  if (!d) return nullptr;
+  return std::make_shared<FakePicture>(d->width, d->height, sources_[d.get()]);
+}
+
+PictureRef FakePlatform::newBlankPicture(int w, int h) {
+  if (w < 1 || h < 1) return nullptr;
+  return std::make_shared<FakePicture>(w, h, "blank");
+}
+
+void FakePlatform::fill(Picture& picture, Color color) {
+  static_cast<FakePicture&>(picture).fillColor = color;
+}
+
+void FakePlatform::drawPicture(Picture&, const Picture& src,
+                               const DrawImageOptions& opts) {
+  const auto& p = static_cast<const FakePicture&>(src);
+  draws.push_back({p.source, p.width(), p.height(), opts.geoM});
+}
+
+void FakePlatform::debugPrint(Picture&, const std::string& text) {
+  printed.push_back(text);
+}
+
+void FakePlatform::setFullscreen(bool on) {
+  fullscreen = on;
+  windowCalls.push_back(on ? "fullscreen on" : "fullscreen off");
+}
+
+void FakePlatform::setWindowSize(int w, int h) {
+  windowCalls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+}
+
+void FakePlatform::exitProcess(int status) { throw ProcessExit{status}; }
+
+namespace {
+class FakePlayer final : public AudioPlayer {
+ public:
+  FakePlayer(std::vector<std::string>& log, std::string path)
+      : log_(log), path_(std::move(path)) {}
+  void play() override {
+    log_.push_back("play " + path_);
+    if (closed_) return;
+    playing_ = !atEnd_;
+  }
+  void rewind() override {
+    log_.push_back("rewind " + path_);
+    if (closed_) return;
+    atEnd_ = false;
+  }
+  bool isPlaying() override { return playing_ && !atEnd_; }
+  void close() override {
+    log_.push_back("close " + path_);
+    closed_ = true;
+    playing_ = false;
+  }
+  void end() {
+    if (playing_) atEnd_ = true;
+    playing_ = false;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string path_;
+  bool playing_ = false;
+  bool atEnd_ = false;
+  bool closed_ = false;
+};
+}  // namespace
+
+bool FakeAudio::createContext(int sampleRate, std::string& error) {
+  events.push_back("context " + std::to_string(sampleRate));
+  if (contextFails) error = "no audio device";
+  return !contextFails;
+}
+
+AudioPlayerRef FakeAudio::newPlayer(const std::string& path, AudioKind,
+                                    std::string& error) {
+  if (missing.count(path)) {
+    error = path + ": No such file or directory";
+    return nullptr;
+  }
+  events.push_back("open " + path);
+  auto p = std::make_shared<FakePlayer>(events, path);
+  players_.push_back(p);
+  return p;
+}
+
+void FakeAudio::endAll() {
+  for (auto& w : players_) {
+    if (auto p = w.lock()) static_cast<FakePlayer&>(*p).end();
+  }
+}
+
+}  // namespace zembrolt::testing

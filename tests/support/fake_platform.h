@@ -1,0 +1,98 @@
+// A platform and an audio output that only record, for tests of the game's
+// rules: no SDL, no files, no window.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/platform.h"
+
+namespace zembrolt::testing {
+
+// Thrown by exitProcess so a test can see the game end the process.
+struct ProcessExit {
+  int status;
+};
+
+class FakePicture final : public Picture {
+ public:
+  FakePicture(int w, int h, std::string source)
+      : w_(w), h_(h), source(std::move(source)) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  int w_, h_;
+  std::string source;  // the file, or "blank"
+  Color fillColor{0, 0, 0, 0};
+};
+
+struct DrawCall {
+  std::string source;
+  int width, height;
+  GeoM geoM;
+};
+
+class FakePlatform final : public Platform {
+ public:
+  // Any non-empty path decodes to a picture of this size unless listed in
+  // `missing` or given its own size in `sizes`.
+  int defaultWidth = 100;
+  int defaultHeight = 100;
+  std::map<std::string, std::pair<int, int>> sizes;
+  std::set<std::string> missing;
+  std::vector<std::string> decoded;  // every decode asked for, in order
+
+  std::set<Key> held;
+  bool mouse = false;
+  int cursorX = 0, cursorY = 0;
+  bool fullscreen = false;
+  std::vector<std::string> windowCalls;
+  std::vector<DrawCall> draws;
+  std::vector<std::string> printed;
+  FakePicture screenPicture{1200, 600, "screen"};
+
+  DecodedRef decodePicture(const std::string& path) override;
+  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
+  PictureRef newBlankPicture(int w, int h) override;
+  void fill(Picture& picture, Color color) override;
+  void drawPicture(Picture& dst, const Picture& src,
+                   const DrawImageOptions& opts) override;
+  void debugPrint(Picture& dst, const std::string& text) override;
+  bool isKeyPressed(Key key) override { return held.count(key) > 0; }
+  bool isMouseButtonPressed(MouseButton) override { return mouse; }
+  void cursorPosition(int& x, int& y) override {
+    x = cursorX;
+    y = cursorY;
+  }
+  bool isFullscreen() override { return fullscreen; }
+  void setFullscreen(bool on) override;
+  void setWindowSize(int w, int h) override;
+  [[noreturn]] void exitProcess(int status) override;
+
+ private:
+  std::map<const DecodedPicture*, std::string> sources_;
+  std::vector<DecodedRef> keep_;
+};
+
+// Records every audio call as "<verb> <path>".
+class FakeAudio final : public AudioSystem {
+ public:
+  std::vector<std::string> events;
+  std::set<std::string> missing;  // paths that cannot be opened
+  bool contextFails = false;
+
+  bool createContext(int sampleRate, std::string& error) override;
+  AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
+                           std::string& error) override;
+  // Makes every open player report that its track has ended.
+  void endAll();
+
+ private:
+  std::vector<std::weak_ptr<AudioPlayer>> players_;
+};
+
+
+}  // namespace zembrolt::testing
