@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds Zembrolt with its tests (installing what is missing) and runs the
+# whole suite: the plain build, then the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+zembrolt_install "${ZEMBROLT_BUILD_PACKAGES[@]}" "${ZEMBROLT_TEST_PACKAGES[@]}"
+jobs=$(nproc)
+
+run_suite() {
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+}
+
+echo "== Tests =="
+run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${ZEMBROLT_SKIP_SANITIZERS:-0}" != 1 ]; then
+  echo "== Tests under AddressSanitizer + UBSan =="
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+    -DZEMBROLT_SANITIZE=ON -DZEMBROLT_BUILD_BENCH=OFF
+fi
