@@ -12,9 +12,9 @@ int main() {
   zembrolt::SdlAudio audio;
   zembrolt::bindPlatform(platform, audio);
   zembrolt::startUp();
-  const std::string error = platform.run(
-      [](zembrolt::Picture& screen) { zembrolt::update(screen); }, 1200, 600,
-      1, "Zembrolt");
+  const std::string error =
+      platform.run([](zembrolt::Picture& screen) { zembrolt::update(screen); },
+                   1200, 600, 1, "Zembrolt");
   if (!error.empty()) {
     std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
     std::abort();

@@ -6,7 +6,8 @@ namespace {
 void takeRange(const std::array<std::shared_ptr<shape>, maxLevelObjects>& arr,
                std::int64_t from, std::int64_t to, candidateList& out) {
   out.count = 0;
-  for (std::int64_t i = from; i < to; ++i) out.items[out.count++] = arr[i].get();
+  for (std::int64_t i = from; i < to; ++i)
+    out.items[out.count++] = arr[i].get();
 }
 }  // namespace
 
@@ -59,8 +60,8 @@ std::string ball::checkForBallCollisions() {
     if (s->kind() == ShapeKind::box) {
       answer += static_cast<box*>(s)->Collider.isBoxCollidingWithBall(*this);
     } else {
-      answer +=
-          static_cast<triangle*>(s)->Collider.isTriangleCollidingWithBall(*this);
+      answer += static_cast<triangle*>(s)->Collider.isTriangleCollidingWithBall(
+          *this);
     }
   }
   return answer;

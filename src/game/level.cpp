@@ -17,8 +17,7 @@ namespace {
 
 bool invalidBounds(vector2 min, vector2 max, const char* what) {
   if (min.X > max.X || min.Y > max.Y) {
-    std::printf("Invalid %s: (%f,%f)(%f,%f)", what, min.X, min.Y, max.X,
-                max.Y);
+    std::printf("Invalid %s: (%f,%f)(%f,%f)", what, min.X, min.Y, max.X, max.Y);
     return true;
   }
   return false;
@@ -95,7 +94,8 @@ PictureRef holePicture(vector2 min, vector2 max) {
 
 // Two decorations stand at the same place when they are drawn through the
 // same transform; the newer covers the older when it is at least as large.
-bool covers(const uninteractableImage& newer, const uninteractableImage& older) {
+bool covers(const uninteractableImage& newer,
+            const uninteractableImage& older) {
   if (!newer.Opts || !older.Opts || !newer.Graphic) return false;
   const GeoM& a = newer.Opts->geoM;
   const GeoM& b = older.Opts->geoM;
@@ -213,13 +213,13 @@ bool level::addShape(const std::shared_ptr<shape>& s) {
   if (!s || NumOfShapes >= maxLevelObjects) return false;
   const auto rightEdge = [](const shape& e) { return e.getMax().X; };
   const auto leftEdge = [](const shape& e) { return e.getMin().X; };
-  insertAt(MaxSortedShapes, NumOfShapes,
-           insertionIndex(MaxSortedShapes, NumOfShapes, rightEdge(*s),
-                          rightEdge),
-           s);
   insertAt(
-      MinSortedShapes, NumOfShapes,
-      insertionIndex(MinSortedShapes, NumOfShapes, leftEdge(*s), leftEdge), s);
+      MaxSortedShapes, NumOfShapes,
+      insertionIndex(MaxSortedShapes, NumOfShapes, rightEdge(*s), rightEdge),
+      s);
+  insertAt(MinSortedShapes, NumOfShapes,
+           insertionIndex(MinSortedShapes, NumOfShapes, leftEdge(*s), leftEdge),
+           s);
   ++NumOfShapes;
   ShapeTypes.clear();
   for (std::int64_t i = 0; i < NumOfShapes; ++i) {
@@ -243,7 +243,8 @@ void level::dropCoveredDecorations() {
   std::vector<std::int64_t> newest;
   for (std::int64_t i = n - 1; i >= 0; --i) {
     for (std::int64_t j : newest) {
-      if (covers(uninteractable_image_array[j], uninteractable_image_array[i])) {
+      if (covers(uninteractable_image_array[j],
+                 uninteractable_image_array[i])) {
         hidden[i] = true;
         break;
       }
@@ -253,7 +254,8 @@ void level::dropCoveredDecorations() {
   std::int64_t out = 0;
   for (std::int64_t i = 0; i < n; ++i) {
     if (hidden[i]) continue;
-    if (out != i) uninteractable_image_array[out] = uninteractable_image_array[i];
+    if (out != i)
+      uninteractable_image_array[out] = uninteractable_image_array[i];
     ++out;
   }
   for (std::int64_t i = out; i < n; ++i) {

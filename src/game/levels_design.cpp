@@ -75,9 +75,15 @@ void addBoxes(const boxCell (&cells)[N]) {
 
 // Ice: three rows of blocks, a slope at each end of the right side.
 void set_first_level() {
-  beginCourse({1, {100, 72}, "music_2.mp3", 0.1, 0.002, 0.03,
+  beginCourse({1,
+               {100, 72},
+               "music_2.mp3",
+               0.1,
+               0.002,
+               0.03,
                "images/level_1/first_level_background.png",
-               "images/level_1/ice.png", "images/level_1/triangle.png"});
+               "images/level_1/ice.png",
+               "images/level_1/triangle.png"});
   for (int i = 0; i <= 10; ++i) {
     addBoxAt(column(i), 100, column(i) + 100, 200);
   }
@@ -94,9 +100,15 @@ void set_first_level() {
 
 // Rock, pipes hanging from the ceiling, and wood.
 void set_second_level() {
-  beginCourse({2, {150, 470}, "music_3.mp3", 0.1, 0.002, 0.05,
+  beginCourse({2,
+               {150, 470},
+               "music_3.mp3",
+               0.1,
+               0.002,
+               0.05,
                "images/level_2/second_level_background.png",
-               "images/level_2/rock.png", nullptr});
+               "images/level_2/rock.png",
+               nullptr});
   addBoxes({{500, 500, 600, 600},
             {600, 500, 700, 600},
             {600, 400, 700, 500},
@@ -129,9 +141,15 @@ void set_second_level() {
 
 // City: two towers of buckets, a ledge at the start and boxes up high.
 void set_third_level() {
-  beginCourse({3, {37.5, 300}, "music_4.mp3", 0.1, 0.002, 0.05,
+  beginCourse({3,
+               {37.5, 300},
+               "music_4.mp3",
+               0.1,
+               0.002,
+               0.05,
                "images/level_3/third_level_background.png",
-               "images/level_3/city_bucket_1.png", nullptr});
+               "images/level_3/city_bucket_1.png",
+               nullptr});
   addBoxes({{400, 500, 500, 600},
             {400, 400, 500, 500},
             {400, 300, 500, 400},
@@ -159,9 +177,15 @@ bool openUnderSlope(int i, int j) {
 
 // Moon: one long slope of five steps, with boxes under some of them.
 void set_forth_level() {
-  beginCourse({4, {37.5, 572}, "music_5.mp3", 0.04, 0.002, 0.05,
+  beginCourse({4,
+               {37.5, 572},
+               "music_5.mp3",
+               0.04,
+               0.002,
+               0.05,
                "images/level_4/forth_level_background.png",
-               "images/level_4/moon_box_1.png", "images/level_4/triangle.png"});
+               "images/level_4/moon_box_1.png",
+               "images/level_4/triangle.png"});
   for (int i = 0; i <= 4; ++i) {
     for (int j = 0; j < i; ++j) {
       if (openUnderSlope(i, j)) continue;
@@ -179,9 +203,15 @@ void set_forth_level() {
 
 // Desert: a column with one open cell, and the hole on a raised box.
 void set_fifth_level() {
-  beginCourse({5, {50, 470}, "music_6.mp3", 0.1, 0.002, 0.05,
+  beginCourse({5,
+               {50, 470},
+               "music_6.mp3",
+               0.1,
+               0.002,
+               0.05,
                "images/level_5/fifth_level_background.png",
-               "images/level_5/desert_box_1.png", nullptr});
+               "images/level_5/desert_box_1.png",
+               nullptr});
   addBoxes({{500, 500, 600, 600},
             {600, 500, 700, 600},
             {600, 400, 700, 500},

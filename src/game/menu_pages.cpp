@@ -25,8 +25,7 @@ void set_second_page() {
   beginPage("images/main_menu/purple.png");
   box_str = "images/balls/nivoi.png";
   prefetchGraphics();
-  lvl.add_uninteractable_image(
-      newSpecialBox(newV2(50, 200), newV2(1150, 400)));
+  lvl.add_uninteractable_image(newSpecialBox(newV2(50, 200), newV2(1150, 400)));
 }
 
 }  // namespace zembrolt

@@ -63,7 +63,8 @@ void startAudio() {
   if (!audioSystem().createContext(sampleRate, error)) fatalLog(error);
   audioContext = true;
   songPaths = {"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"};
-  audioPlayerMusic = newAudioPlayer(soundFolder + songPaths[0], AudioKind::Music);
+  audioPlayerMusic =
+      newAudioPlayer(soundFolder + songPaths[0], AudioKind::Music);
   audioPlayerClick = newAudioPlayer(soundFolder + "click.mp3");
   audioPlayerHit = newAudioPlayer(soundFolder + "strike.mp3");
   audioPlayerWin = newAudioPlayer(soundFolder + "win.mp3");
@@ -71,8 +72,8 @@ void startAudio() {
 }
 
 void resetAudio() {
-  for (AudioPlayerRef* p :
-       {&audioPlayerMusic, &audioPlayerClick, &audioPlayerHit, &audioPlayerWin}) {
+  for (AudioPlayerRef* p : {&audioPlayerMusic, &audioPlayerClick,
+                            &audioPlayerHit, &audioPlayerWin}) {
     if (*p) (*p)->close();
     p->reset();
   }

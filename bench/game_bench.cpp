@@ -1,0 +1,74 @@
+// Logic-only benchmarks of the tick; the frame budget is 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include "game/ball.h"
+#include "game/game.h"
+#include "game/levels_design.h"
+#include "game/state.h"
+#include "null_platform.h"
+
+namespace zembrolt::bench {
+namespace {
+
+struct Session {
+  NullPlatform platform;
+  NullAudio audio;
+  Session() {
+    resetGameState();
+    bindPlatform(platform, audio);
+    startUp();
+    update(platform.screenPicture);
+  }
+  ~Session() { resetGameState(); }
+  void tick() { update(platform.screenPicture); }
+};
+
+// The ball resting on course 1: its preview is rebuilt on every tick.
+void BM_RestingTick(benchmark::State& state) {
+  Session s;
+  set_first_level();
+  for (auto _ : state) s.tick();
+}
+BENCHMARK(BM_RestingTick);
+
+// The cursor on the menu button: six menu pictures appended per tick.
+void BM_MenuButtonHoverTick(benchmark::State& state) {
+  Session s;
+  s.platform.cursorX = 1150;
+  s.platform.cursorY = 30;
+  for (auto _ : state) s.tick();
+}
+BENCHMARK(BM_MenuButtonHoverTick);
+
+// A ball in flight among course 2's boxes and pipes (the shot is replayed
+// whenever the ball comes to rest). Course 2 has no slopes, whose bounces
+// would print.
+void BM_FlightTick(benchmark::State& state) {
+  Session s;
+  set_second_level();
+  for (auto _ : state) {
+    if (player->isGrounded) {
+      state.PauseTiming();
+      set_second_level();
+      player->hit(0.8, 12);
+      state.ResumeTiming();
+    }
+    player->applyNaturalForces();
+    player->move();
+  }
+}
+BENCHMARK(BM_FlightTick);
+
+void (*const builders[])() = {set_first_level, set_second_level,
+                              set_third_level, set_forth_level,
+                              set_fifth_level};
+
+void BM_BuildCourse(benchmark::State& state) {
+  Session s;
+  const auto build = builders[state.range(0) - 1];
+  for (auto _ : state) build();
+}
+BENCHMARK(BM_BuildCourse)->DenseRange(1, 5);
+
+}  // namespace
+}  // namespace zembrolt::bench

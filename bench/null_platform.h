@@ -1,0 +1,77 @@
+// A platform and audio output that do nothing, so benchmarks measure the
+// game's own work.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/platform.h"
+
+namespace zembrolt::bench {
+
+class NullPicture final : public Picture {
+ public:
+  NullPicture(int w, int h) : w_(w), h_(h) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+
+ private:
+  int w_, h_;
+};
+
+class NullPlatform final : public Platform {
+ public:
+  bool keys[keyCount] = {};
+  bool mouse = false;
+  int cursorX = 0, cursorY = 0;
+  NullPicture screenPicture{1200, 600};
+
+  DecodedRef decodePicture(const std::string& path) override {
+    if (path.empty()) return nullptr;
+    static const auto picture =
+        std::make_shared<const DecodedPicture>(DecodedPicture{100, 100, {}});
+    return picture;
+  }
+  PictureRef newPictureFromDecoded(const DecodedRef& d) override {
+    if (!d) return nullptr;
+    return std::make_shared<NullPicture>(d->width, d->height);
+  }
+  PictureRef newBlankPicture(int w, int h) override {
+    if (w < 1 || h < 1) return nullptr;
+    return std::make_shared<NullPicture>(w, h);
+  }
+  void fill(Picture&, Color) override {}
+  void drawPicture(Picture&, const Picture&, const DrawImageOptions&) override {
+  }
+  void debugPrint(Picture&, const std::string&) override {}
+  bool isKeyPressed(Key key) override { return keys[static_cast<int>(key)]; }
+  bool isMouseButtonPressed(MouseButton) override { return mouse; }
+  void cursorPosition(int& x, int& y) override {
+    x = cursorX;
+    y = cursorY;
+  }
+  bool isFullscreen() override { return false; }
+  void setFullscreen(bool) override {}
+  void setWindowSize(int, int) override {}
+  [[noreturn]] void exitProcess(int status) override { std::exit(status); }
+};
+
+class NullPlayer final : public AudioPlayer {
+ public:
+  void play() override {}
+  void rewind() override {}
+  bool isPlaying() override { return true; }
+  void close() override {}
+};
+
+class NullAudio final : public AudioSystem {
+ public:
+  bool createContext(int, std::string&) override { return true; }
+  AudioPlayerRef newPlayer(const std::string&, AudioKind,
+                           std::string&) override {
+    return std::make_shared<NullPlayer>();
+  }
+};
+
+}  // namespace zembrolt::bench
