@@ -94,5 +94,4 @@ class FakeAudio final : public AudioSystem {
   std::vector<std::weak_ptr<AudioPlayer>> players_;
 };
 
-
 }  // namespace zembrolt::testing
