@@ -10,7 +10,7 @@ ZEMBROLT_BUILD_PACKAGES=(
 )
 ZEMBROLT_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
-  xvfb openbox xdotool x11-utils valgrind
+  xvfb openbox xdotool x11-utils wmctrl imagemagick valgrind
 )
 
 zembrolt_missing_packages() {

@@ -1,0 +1,6 @@
+# The real-window end-to-end test: needs Xvfb, openbox, xdotool, x11-utils,
+# wmctrl and ImageMagick, which scripts/test.sh installs.
+add_test(NAME window_end_to_end
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh
+                 $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR})
+set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Plays Zembrolt in a real X window the way a player would: real pointer and
+# key events through Xvfb, openbox and xdotool, screenshots of the window.
+# Usage: window_e2e.sh GAME_BINARY ASSET_DIR
+set -uo pipefail
+game=$1
+assets=$2
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 100))"
+pids=()
+
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/out.txt" ] && { echo "--- game output"; tail -20 "$work/out.txt"; }
+  exit 1
+}
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+wait_for 20 xdpyinfo || fail "Xvfb did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+  fail "openbox did not start"
+
+start_game() {
+  (cd "$assets" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
+    SDL_VIDEODRIVER=x11 exec "$game" >"$work/out.txt" 2>"$work/err.txt") &
+  game_pid=$!
+  pids+=("$game_pid")
+  wait_for 30 xdotool search --onlyvisible --name '^Zembrolt$' ||
+    fail "no window titled Zembrolt"
+  wid=$(xdotool search --onlyvisible --name '^Zembrolt$' | head -1)
+}
+
+window_size() { xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
+
+# Mean colour of a window region, as "r g b" in 0..255.
+region() {
+  import -silent -window "$wid" -crop "$1" +repage -resize 1x1! \
+    -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+shot() { import -silent -window "$wid" "$work/$1.png"; }
+differs() { # region before after: any channel differs by more than 12
+  local a=($1) b=($2)
+  for i in 0 1 2; do
+    local d=$((a[i] - b[i]))
+    [ ${d#-} -gt 12 ] && return 0
+  done
+  return 1
+}
+wait_region_change() { # crop reference seconds
+  local end=$((SECONDS + $3))
+  while [ $SECONDS -lt $end ]; do
+    differs "$2" "$(region "$1")" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# --- first run: menus, a shot, fullscreen, keys, Escape -------------------
+start_game
+[ "$(window_size)" = "1200x600" ] || fail "window is $(window_size), not 1200x600"
+sleep 1.5
+menu_title=$(region 300x120+450+40)
+
+# CPU use at the menu over 3 seconds, in percent of one core.
+ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+t0=$(ticks)
+sleep 3
+t1=$(ticks)
+cpu=$(( (t1 - t0) * 100 / $(getconf CLK_TCK) / 3 ))
+echo "menu CPU: ${cpu}% of one core"
+[ "$cpu" -lt 15 ] || fail "menu uses ${cpu}% of a core"
+
+# The menu music reaches the sound output within the first second.
+wait_for 10 test -s "$work/audio.raw" || fail "no audio output"
+loud=$(head -c 176400 "$work/audio.raw" | tr -d '\000' | wc -c)
+[ "$loud" -gt 10000 ] || fail "the first second of audio is silent"
+
+xdotool mousemove --window "$wid" 610 230 click 1
+wait_region_change 300x120+450+40 "$menu_title" 5 ||
+  fail "the play button did not start course 1"
+sleep 0.5
+shot course1
+start_spot=$(region 28x28+100+72)
+
+xdotool keydown Left
+sleep 0.4
+xdotool keyup Left
+xdotool key space
+wait_region_change 28x28+100+72 "$start_spot" 5 || fail "the ball did not leave its start"
+
+xdotool key f
+wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1600'" ||
+  fail "F did not make the window fullscreen ($(window_size))"
+# Back to the menu, then click play through the letterboxed fullscreen:
+# 1200x600 scaled by 4/3 to 1600x800, 50 pixels of border above.
+xdotool key 1
+sleep 0.5
+xdotool mousemove --window "$wid" 813 357 click 1
+sleep 0.8
+shot fullscreen_course1
+xdotool key f
+wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1200'" ||
+  fail "F again did not return to 1200x600 ($(window_size))"
+[ "$(window_size)" = "1200x600" ] || fail "window is $(window_size) after fullscreen"
+sleep 0.5
+differs "$menu_title" "$(region 300x120+450+40)" ||
+  fail "the click in fullscreen did not land on the play button"
+
+xdotool key backslash
+sleep 0.3
+xdotool key 1
+sleep 0.5
+differs "$menu_title" "$(region 300x120+450+40)" && fail "digit 1 did not return to the main menu"
+
+xdotool key Escape
+wait_for 10 sh -c "! kill -0 $game_pid" || fail "Escape did not end the game"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "Escape exit status $status"
+grep -qx 'exiting...' "$work/out.txt" || fail "no 'exiting...' line"
+
+# --- second run: closed through the window manager -------------------------
+start_game
+sleep 1
+wmctrl -c Zembrolt || xdotool windowclose "$wid"
+wait_for 10 sh -c "! kill -0 $game_pid" || fail "closing the window did not end the game"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "close exit status $status"
+echo "PASS: window end-to-end"
