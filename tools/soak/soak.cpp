@@ -1,0 +1,233 @@
+// Long runs of the real game code with generated input, to show that memory
+// stays flat and nothing crashes or goes non-finite.
+//
+//   zembrolt-soak [--ticks N] [--seed S] [--fuzz] [--logic-only]
+//
+// Soak (default): 216,000 ticks (one hour of play) cycling through menu
+// hovering, page visits, digit-1 rebuilds, course play and random keys;
+// reports peak memory at tick 10,000 and at the end, and fails when the end
+// is more than 10% above it. Fuzz: random held input on every few ticks,
+// all screens; fails on any non-finite trace number. Runs in the asset
+// folder, with SDL's dummy drivers unless told otherwise.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "game/game.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_platform.h"
+
+namespace zembrolt {
+namespace {
+
+struct GameEnded {
+  int status;
+};
+
+// The offscreen platform, except that the game ending the process only ends
+// this run of it: the soak starts the game again and goes on.
+class RestartingPlatform final : public Platform {
+ public:
+  explicit RestartingPlatform(SdlPlatform& inner) : inner_(inner) {}
+  DecodedRef decodePicture(const std::string& p) override {
+    return inner_.decodePicture(p);
+  }
+  PictureRef newPictureFromDecoded(const DecodedRef& d) override {
+    return inner_.newPictureFromDecoded(d);
+  }
+  PictureRef newBlankPicture(int w, int h) override {
+    return inner_.newBlankPicture(w, h);
+  }
+  void fill(Picture& p, Color c) override { inner_.fill(p, c); }
+  void drawPicture(Picture& dst, const Picture& src,
+                   const DrawImageOptions& o) override {
+    if (draw) inner_.drawPicture(dst, src, o);
+  }
+  void debugPrint(Picture& dst, const std::string& t) override {
+    if (draw) inner_.debugPrint(dst, t);
+  }
+  bool isKeyPressed(Key k) override { return inner_.isKeyPressed(k); }
+  bool isMouseButtonPressed(MouseButton b) override {
+    return inner_.isMouseButtonPressed(b);
+  }
+  void cursorPosition(int& x, int& y) override { inner_.cursorPosition(x, y); }
+  bool isFullscreen() override { return inner_.isFullscreen(); }
+  void setFullscreen(bool on) override { inner_.setFullscreen(on); }
+  void setWindowSize(int w, int h) override { inner_.setWindowSize(w, h); }
+  [[noreturn]] void exitProcess(int status) override {
+    throw GameEnded{status};
+  }
+  bool draw = true;
+
+ private:
+  SdlPlatform& inner_;
+};
+
+struct Options {
+  long long ticks = 216000;
+  unsigned seed = 1;
+  bool fuzz = false;
+  bool logicOnly = false;
+};
+
+long peakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+void hold(InputState& in, Key k) { in.keys[static_cast<int>(k)] = true; }
+
+// One minute of the hour: which activity the soak plays, by minute.
+InputState soakInput(long long tick, std::mt19937& rng) {
+  InputState in;
+  const long long phase = (tick / 3600) % 5;
+  const long long t = tick % 3600;
+  switch (phase) {
+    case 0:  // resting on the menu button, then in the drop-down menu
+      in.cursorX = t < 1800 ? 1150 : 1090;
+      in.cursorY = t < 1800 ? 30 : 90 + static_cast<int>(t % 120);
+      break;
+    case 1:  // the pages and the level tiles, back and forth
+      in.cursorX = t % 600 < 300 ? 1150 : 1090;
+      in.cursorY = t % 600 < 300 ? 30 : (t % 1200 < 600 ? 90 : 150);
+      in.mouse = t % 300 == 299;
+      if (t % 900 > 800) hold(in, Key::Digit1);
+      break;
+    case 2:  // digit 1 held: the menu rebuilt every tick
+      hold(in, Key::Digit1);
+      break;
+    case 3:  // play a course: aim, power, strike, wait
+      in.cursorX = 610;
+      in.cursorY = 230;
+      in.mouse = t == 5;
+      if (t % 400 < 20) hold(in, Key::Left);
+      if (t % 400 >= 20 && t % 400 < 60) hold(in, Key::Up);
+      if (t % 400 == 70) hold(in, Key::Space);
+      if (t > 3500) hold(in, Key::Digit1);
+      break;
+    default:  // random keys and cursor
+      for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space,
+                    Key::F, Key::Backslash}) {
+        if (rng() % 8 == 0) hold(in, k);
+      }
+      in.cursorX = static_cast<int>(rng() % 1200);
+      in.cursorY = static_cast<int>(rng() % 600);
+      break;
+  }
+  return in;
+}
+
+// Random held input that changes every few ticks; Escape only rarely, so
+// runs last long enough to reach the courses.
+InputState fuzzInput(std::mt19937& rng, const InputState& last) {
+  if (rng() % 4 != 0) return last;
+  InputState in;
+  for (int k = 0; k < keyCount; ++k) {
+    const bool rare = k == static_cast<int>(Key::Escape);
+    in.keys[k] = rare ? rng() % 5000 == 0 : rng() % 6 == 0;
+  }
+  in.mouse = rng() % 3 == 0;
+  in.cursorX = static_cast<int>(rng() % 1260) - 30;
+  in.cursorY = static_cast<int>(rng() % 660) - 30;
+  return in;
+}
+
+bool finite(const TraceState& s) {
+  for (double v : {s.x, s.y, s.vx, s.vy, s.angle, s.power}) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+int run(const Options& opt) {
+  SdlPlatform sdl;
+  std::string error;
+  if (!sdl.openOffscreen(1200, 600, error)) {
+    std::fprintf(stderr, "zembrolt-soak: %s\n", error.c_str());
+    return 2;
+  }
+  SdlAudio audio;
+  RestartingPlatform platform(sdl);
+  platform.draw = !opt.logicOnly;
+  std::mt19937 rng(opt.seed);
+  InputState input;
+  long restarts = 0;
+  long peakAt10k = -1;
+  bool started = false;
+  for (long long tick = 1; tick <= opt.ticks; ++tick) {
+    try {
+      if (!started) {
+        resetGameState();
+        bindPlatform(platform, audio);
+        startUp();
+        started = true;
+      }
+      input = opt.fuzz ? fuzzInput(rng, input) : soakInput(tick, rng);
+      sdl.setInput(input);
+      sdl.clearScreen();
+      update(sdl.screen());
+    } catch (const GameEnded& e) {
+      if (e.status != 0) {
+        std::fprintf(stderr, "tick %lld: the game failed (%d)\n", tick,
+                     e.status);
+        return 1;
+      }
+      ++restarts;
+      started = false;
+      continue;
+    }
+    if (!finite(traceState())) {
+      std::fprintf(stderr, "tick %lld: a non-finite number\n", tick);
+      return 1;
+    }
+    if (tick == 10000) peakAt10k = peakKiB();
+  }
+  const long peakEnd = peakKiB();
+  resetGameState();
+  std::fprintf(stderr, "ticks %lld, restarts %ld, peak memory at 10000: %ld KiB, at end: %ld KiB\n",
+              opt.ticks, restarts, peakAt10k, peakEnd);
+  if (!opt.fuzz && peakAt10k > 0 && peakEnd > peakAt10k + peakAt10k / 10) {
+    std::fprintf(stderr, "memory grew by more than 10%%\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace zembrolt
+
+int main(int argc, char** argv) {
+  zembrolt::Options opt;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--ticks" && i + 1 < argc) {
+      opt.ticks = std::atoll(argv[++i]);
+    } else if (a == "--seed" && i + 1 < argc) {
+      opt.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--fuzz") {
+      opt.fuzz = true;
+    } else if (a == "--logic-only") {
+      opt.logicOnly = true;
+    } else {
+      std::fprintf(stderr,
+                   "usage: zembrolt-soak [--ticks N] [--seed S] [--fuzz] "
+                   "[--logic-only]\n");
+      return 2;
+    }
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Slopes print their bounces; a long run needs none of that.
+  if (!std::freopen("/dev/null", "w", stdout)) return 2;
+  const int status = zembrolt::run(opt);
+  std::fflush(stdout);
+  return status;
+}
