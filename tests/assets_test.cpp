@@ -1,0 +1,223 @@
+// Every picture and sound the game loads exists, decodes with the same
+// libraries the game uses, and has the size the screens are laid out for.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  const char* path;
+  int w, h;
+};
+
+const Picture kPictures[] = {
+    {"images/main_menu/menu_background.png", 1200, 600},
+    {"images/main_menu/play.png", 90, 80},
+    {"images/main_menu/menu.png", 30, 40},
+    {"images/buttons/buttons_unselected/controls.png", 180, 60},
+    {"images/buttons/buttons_unselected/levels.png", 180, 60},
+    {"images/buttons/buttons_unselected/quit.png", 180, 60},
+    {"images/buttons/buttons_selected/controls.png", 180, 60},
+    {"images/buttons/buttons_selected/levels.png", 180, 60},
+    {"images/buttons/buttons_selected/quit.png", 180, 60},
+    {"images/main_menu/controls_blue.png", 1200, 600},
+    {"images/main_menu/purple.png", 1200, 600},
+    {"images/main_menu/grid.png", 30, 30},
+    {"images/balls/nivoi.png", 1100, 160},
+    {"images/main_menu/test.png", 100, 100},
+    {"images/main_menu/golf-ball.png", 28, 28},
+    {"balls/tennis-ball.png", 28, 28},
+    {"images/level_1/first_level_background.png", 1200, 600},
+    {"images/level_1/ice.png", 100, 100},
+    {"images/level_1/triangle.png", 100, 100},
+    {"images/level_2/second_level_background.png", 1200, 600},
+    {"images/level_2/rock.png", 100, 100},
+    {"images/level_2/bottom_pipe.png", 100, 100},
+    {"images/level_2/top_pipe.png", 100, 100},
+    {"images/level_2/wood1.png", 100, 100},
+    {"images/level_3/third_level_background.png", 1200, 600},
+    {"images/level_3/city_bucket_1.png", 100, 100},
+    {"images/level_3/city_bucket_4.png", 100, 100},
+    {"images/level_3/city_box_2.png", 100, 100},
+    {"images/level_3/city_box_3.png", 100, 70},
+    {"images/level_4/forth_level_background.png", 1200, 600},
+    {"images/level_4/moon_box_1.png", 100, 100},
+    {"images/level_4/triangle.png", 100, 100},
+    {"images/level_5/fifth_level_background.png", 1200, 600},
+    {"images/level_5/desert_box_1.png", 100, 100},
+    {"images/level_5/desert_box_1_rotate.png", 100, 100},
+    {"images/level_5/desert_box_2.png", 100, 100},
+    {"images/level_5/goal.png", 50, 30},
+};
+
+const char* const kMusic[] = {
+    "sounds/music_1.mp3",   "sounds/music_2.mp3",   "sounds/music_3.mp3",
+    "sounds/music_4.mp3",   "sounds/music_5.mp3",   "sounds/music_6.mp3",
+    "sounds/mainSong2.mp3", "sounds/mainSong3.mp3",
+};
+
+struct Effect {
+  const char* path;
+  double minSeconds, maxSeconds;
+};
+
+const Effect kEffects[] = {
+    {"sounds/click.mp3", 0.01, 0.15},
+    {"sounds/strike.mp3", 0.05, 0.5},
+    {"sounds/win.mp3", 1.0, 2.0},
+};
+
+std::string at(const char* rel) {
+  return (fs::path(ZEMBROLT_ASSETS_DIR) / rel).string();
+}
+
+// Loads a picture as 32-bit RGBA so pixels can be inspected.
+struct Rgba {
+  SDL_Surface* s = nullptr;
+  explicit Rgba(const char* rel) {
+    if (SDL_Surface* raw = IMG_Load(at(rel).c_str())) {
+      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  ~Rgba() { SDL_FreeSurface(s); }
+  Rgba(const Rgba&) = delete;
+  Rgba& operator=(const Rgba&) = delete;
+  uint8_t alpha(int x, int y) const {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    return row[x * 4 + 3];
+  }
+};
+
+TEST(Assets, EveryPictureDecodesAsRgbaAtItsSize) {
+  for (const Picture& p : kPictures) {
+    SCOPED_TRACE(p.path);
+    SDL_Surface* img = IMG_Load(at(p.path).c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    EXPECT_EQ(img->w, p.w);
+    EXPECT_EQ(img->h, p.h);
+    EXPECT_EQ(img->format->BytesPerPixel, 4);
+    EXPECT_NE(img->format->Amask, 0u);
+    SDL_FreeSurface(img);
+  }
+}
+
+TEST(Assets, CourseTilesFillTheirClickAreasWithGapsBetween) {
+  Rgba strip("images/balls/nivoi.png");
+  ASSERT_NE(strip.s, nullptr);
+  for (int gap : {0, 220, 440, 660, 880})
+    for (int y = 0; y < 160; ++y) ASSERT_EQ(strip.alpha(gap, y), 0) << gap;
+  for (int x = 0; x < 1100; ++x) ASSERT_EQ(strip.alpha(x, 0), 0) << x;
+  // Opaque right up to the edges of each click area (corners are rounded).
+  for (int tile = 0; tile < 5; ++tile) {
+    const int left = 220 * tile + 1, right = 220 * tile + 219;
+    for (int y = 10; y < 150; ++y) {
+      ASSERT_EQ(strip.alpha(left, y), 255) << tile << " y " << y;
+      ASSERT_EQ(strip.alpha(right, y), 255) << tile << " y " << y;
+    }
+    for (int x = left + 10; x < right - 10; ++x) {
+      ASSERT_EQ(strip.alpha(x, 1), 255) << tile << " x " << x;
+      ASSERT_EQ(strip.alpha(x, 159), 255) << tile << " x " << x;
+    }
+  }
+}
+
+TEST(Assets, TrianglesAreSolidBottomLeftAndEmptyTopRight) {
+  for (const char* path :
+       {"images/level_1/triangle.png", "images/level_4/triangle.png",
+        "images/main_menu/test.png"}) {
+    SCOPED_TRACE(path);
+    Rgba tri(path);
+    ASSERT_NE(tri.s, nullptr);
+    EXPECT_EQ(tri.alpha(95, 4), 0);
+    EXPECT_EQ(tri.alpha(60, 20), 0);
+    EXPECT_EQ(tri.alpha(4, 95), 255);
+    EXPECT_EQ(tri.alpha(20, 60), 255);
+  }
+}
+
+TEST(Assets, BallsAreRoundAndThePreviewIsLighter) {
+  Rgba ball("images/main_menu/golf-ball.png");
+  Rgba dot("balls/tennis-ball.png");
+  ASSERT_NE(ball.s, nullptr);
+  ASSERT_NE(dot.s, nullptr);
+  EXPECT_EQ(ball.alpha(0, 0), 0);
+  EXPECT_EQ(ball.alpha(27, 27), 0);
+  EXPECT_EQ(ball.alpha(14, 14), 255);
+  long ballInk = 0, dotInk = 0;
+  for (int y = 0; y < 28; ++y)
+    for (int x = 0; x < 28; ++x) {
+      ballInk += ball.alpha(x, y);
+      dotInk += dot.alpha(x, y);
+    }
+  EXPECT_GT(dotInk, 0);
+  EXPECT_LT(dotInk * 3, ballInk);
+  EXPECT_GT(dot.alpha(14, 14), 0);
+}
+
+class AssetsAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Headless by default, as under CTest.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    Mix_Init(MIX_INIT_MP3);
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  }
+  void TearDown() override {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+};
+
+TEST_F(AssetsAudio, EveryMusicTrackOpensAndLastsLongEnoughToLoop) {
+  for (const char* path : kMusic) {
+    SCOPED_TRACE(path);
+    Mix_Music* m = Mix_LoadMUS(at(path).c_str());
+    ASSERT_NE(m, nullptr) << Mix_GetError();
+    const double seconds = Mix_MusicDuration(m);
+    if (seconds > 0) {  // not every decoder reports a length
+      EXPECT_GE(seconds, 45.0);
+      EXPECT_LE(seconds, 120.0);
+    }
+    Mix_FreeMusic(m);
+  }
+}
+
+TEST_F(AssetsAudio, EveryEffectLoadsAndIsShort) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  const double bytesPerSecond =
+      double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  for (const Effect& e : kEffects) {
+    SCOPED_TRACE(e.path);
+    Mix_Chunk* c = Mix_LoadWAV(at(e.path).c_str());
+    ASSERT_NE(c, nullptr) << Mix_GetError();
+    const double seconds = c->alen / bytesPerSecond;
+    EXPECT_GE(seconds, e.minSeconds);
+    EXPECT_LE(seconds, e.maxSeconds);
+    Mix_FreeChunk(c);
+  }
+}
+
+TEST(Assets, FolderStaysUnderTwentyMegabytes) {
+  std::uintmax_t total = 0;
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(ZEMBROLT_ASSETS_DIR)))
+    if (entry.is_regular_file()) total += entry.file_size();
+  EXPECT_LT(total, 20u * 1024u * 1024u);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// zembrolt-assetgen OUTDIR [--contact-sheet FILE.png] [--previews DIR]
+//
+// Paints every picture and synthesises every sound of the game into OUTDIR.
+// The output depends only on this program: fixed seeds, no clock, no
+// environment, so two runs give byte-identical files.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "art.h"
+#include "audio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: zembrolt-assetgen OUTDIR [--contact-sheet FILE.png] "
+               "[--previews DIR] [--no-sound]\n");
+  return 2;
+}
+
+bool writeImage(const fs::path& path, const ag::Image& img) {
+  fs::create_directories(path.parent_path());
+  if (!img.writePng(path.string())) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  fs::path outDir = argv[1];
+  fs::path sheetPath, previewDir;
+  bool sound = true;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--contact-sheet" && i + 1 < argc)
+      sheetPath = argv[++i];
+    else if (a == "--previews" && i + 1 < argc)
+      previewDir = argv[++i];
+    else if (a == "--no-sound")
+      sound = false;
+    else
+      return usage();
+  }
+
+  const ag::Font font(ZEMBROLT_ASSETGEN_FONT);
+  ag::ImageSet images;
+  ag::paintTiles(images);
+  ag::paintBackgrounds(images, font);
+  ag::paintMenus(images, font);
+
+  bool ok = true;
+  for (const auto& [path, img] : images) ok &= writeImage(outDir / path, img);
+  if (!sheetPath.empty())
+    ok &= writeImage(sheetPath, ag::contactSheet(images, font));
+  if (!previewDir.empty())
+    for (int c = 1; c <= 5; ++c)
+      ok &= writeImage(previewDir / ("course_" + std::to_string(c) + ".png"),
+                       ag::composeCourse(images, c));
+  if (!previewDir.empty())
+    for (const char* screen : {"menu", "levels", "controls"})
+      ok &= writeImage(previewDir / (std::string(screen) + ".png"),
+                       ag::composeScreen(images, screen));
+  if (sound) ok &= ag::writeSounds(outDir / "sounds");
+  if (!ok) return 1;
+  std::printf("wrote %zu pictures%s to %s\n", images.size(),
+              sound ? " and 11 sounds" : "", outDir.c_str());
+  return 0;
+}
