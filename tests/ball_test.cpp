@@ -1,0 +1,384 @@
+// The ball record, its shot controller and the keys that aim and strike.
+#include "game/ball.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/music.h"
+#include "game/state.h"
+#include "support/ball_helpers.h"
+
+namespace zembrolt::testing {
+namespace {
+
+constexpr double angleStep = 0.03272492347489368;  // pi / 96
+constexpr double twoPi = 6.283185307179586;
+
+using BallTest = BareCourseTest;
+
+TEST_F(BallTest, NewPlayerBallRestsAimingRightWithUnitPowerAndAPreview) {
+  auto b = makeBall(40, 50, false, str_2);
+
+  EXPECT_EQ(b->size, 28);
+  EXPECT_EQ(b->position.X, 40);
+  EXPECT_EQ(b->position.Y, 50);
+  EXPECT_EQ(b->opts.geoM.tx, 40);
+  EXPECT_EQ(b->opts.geoM.ty, 50);
+  EXPECT_TRUE(b->isGrounded);
+  EXPECT_FALSE(b->isGhost);
+  EXPECT_EQ(b->verticalSpeed, 0);
+  EXPECT_EQ(b->horisonatalSpeed, 0);
+
+  ASSERT_NE(b->controls, nullptr);
+  const controler& c = *b->controls;
+  EXPECT_EQ(c.angle, 0);
+  EXPECT_EQ(c.power, 1);
+  EXPECT_EQ(c._angleLerp, angleStep);
+  EXPECT_EQ(c._powerLerp, 0.1);
+  EXPECT_EQ(c._maxPower, 20);
+  EXPECT_EQ(c.angleUpKey, Key::Left);
+  EXPECT_EQ(c.angleDownKey, Key::Right);
+  EXPECT_EQ(c.powerUpKey, Key::Up);
+  EXPECT_EQ(c.powerDownKey, Key::Down);
+  EXPECT_EQ(c.hitKey, Key::Space);
+  EXPECT_EQ(c.parent, b.get());
+  const std::map<Key, bool> freshKeys = {
+      {Key::F, false}, {Key::Digit1, false}, {Key::Backslash, false}};
+  EXPECT_EQ(c.keyDownMap, freshKeys);
+
+  ASSERT_NE(b->collisonGhost, nullptr);
+  const ball& ghost = *b->collisonGhost;
+  EXPECT_TRUE(ghost.isGhost);
+  EXPECT_EQ(ghost.position.X, 40);
+  EXPECT_EQ(ghost.position.Y, 50);
+  EXPECT_EQ(ghost.controls, nullptr);
+  EXPECT_EQ(ghost.collisonGhost, nullptr);
+  for (const auto& preview : ghost.indicatorGhost) EXPECT_EQ(preview, nullptr);
+
+  for (const auto& preview : b->indicatorGhost) {
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isGhost);
+  }
+}
+
+// --- Aim and power -------------------------------------------------------
+
+struct AngleWrapCase {
+  const char* name;
+  Key key;
+  double sign;  // the direction the angle runs before it wraps
+};
+
+class AngleWrapTest : public BallTest,
+                      public ::testing::WithParamInterface<AngleWrapCase> {};
+
+TEST_P(AngleWrapTest, HeldFor192TicksTheAngleWrapsToAlmostZero) {
+  startBareCourse(300, 500);
+  platform.held.insert(GetParam().key);
+
+  ticks(191);
+  const double beforeWrap = player->controls->angle;
+  EXPECT_GT(GetParam().sign * beforeWrap, twoPi - 2 * angleStep);
+  EXPECT_LE(std::fabs(beforeWrap), twoPi);
+
+  tick();
+  const double wrapped = player->controls->angle;
+  EXPECT_GT(wrapped, 0);
+  EXPECT_NEAR(wrapped, 2.2e-14, 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AimKeys, AngleWrapTest,
+    ::testing::Values(AngleWrapCase{"Left", Key::Left, +1},
+                      AngleWrapCase{"Right", Key::Right, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PowerLimitCase {
+  const char* name;
+  Key key;
+  int steps;         // ticks on which the power changes
+  double finalNear;  // where it stops
+  double tolerance;
+  double limit;      // the bound it ends just past
+  double direction;  // +1: ends above the limit, -1: below it
+};
+
+class PowerLimitTest : public BallTest,
+                       public ::testing::WithParamInterface<PowerLimitCase> {};
+
+TEST_P(PowerLimitTest, PowerStepsByATenthAndStopsOneStepPastItsLimit) {
+  const PowerLimitCase& c = GetParam();
+  startBareCourse(300, 500);
+  platform.held.insert(c.key);
+
+  int changes = 0;
+  double last = player->controls->power;
+  for (int i = 0; i < 250; ++i) {
+    tick();
+    if (player->controls->power != last) ++changes;
+    last = player->controls->power;
+  }
+
+  EXPECT_EQ(changes, c.steps);
+  EXPECT_NEAR(last, c.finalNear, c.tolerance);
+  EXPECT_GT(c.direction * (last - c.limit), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerKeys, PowerLimitTest,
+    ::testing::Values(PowerLimitCase{"Up", Key::Up, 190, 20, 1e-12, 20, +1},
+                      PowerLimitCase{"Down", Key::Down, 10, 1.4e-16, 1e-17, 0.1,
+                                     -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both keys of a pair held: the raising one steps first. Near a limit the
+// order shows, since the first step decides whether the second may run.
+struct BothKeysCase {
+  const char* name;
+  Key raise, lower;
+  Key warmUpKey;
+  int warmUpTicks;
+  double controler::*value;
+  double expected;  // after one tick with both keys held
+};
+
+class BothAimKeysTest : public BallTest,
+                        public ::testing::WithParamInterface<BothKeysCase> {};
+
+TEST_P(BothAimKeysTest, RaisingKeyStepsFirst) {
+  const BothKeysCase& c = GetParam();
+  startBareCourse(300, 500);
+  press(c.warmUpKey, c.warmUpTicks);
+
+  platform.held.insert(c.raise);
+  platform.held.insert(c.lower);
+  tick();
+
+  EXPECT_NEAR((*player->controls).*c.value, c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyPairs, BothAimKeysTest,
+    ::testing::Values(
+        // At the top, Up does nothing and Down then lowers (not 20.0).
+        BothKeysCase{"PowerAtTop", Key::Up, Key::Down, Key::Up, 190,
+                     &controler::power, 19.9},
+        // At the bottom, Up lifts it past 0.1 so Down may lower it again.
+        BothKeysCase{"PowerAtBottom", Key::Up, Key::Down, Key::Down, 10,
+                     &controler::power, 0},
+        // Just below a full turn, Left wraps first and Right then goes
+        // below zero.
+        BothKeysCase{"AngleBeforeWrap", Key::Left, Key::Right, Key::Left, 191,
+                     &controler::angle, -angleStep}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every held aim key rebuilds the preview from where the ball is, even when
+// the value sits at its limit and does not change.
+struct RebuildCase {
+  const char* name;
+  Key key;
+  double power;
+  double expectedAngle, expectedPower;
+};
+
+class AimKeyRebuildTest : public BallTest,
+                          public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(AimKeyRebuildTest, HeldAimKeyRebuildsThePreview) {
+  const RebuildCase& c = GetParam();
+  startBareCourse(300, 500);
+  player->controls->power = c.power;
+  player->setIndicators();
+  // Move the ball without rebuilding: only the key can bring the preview
+  // along.
+  player->position = vector2{350, 420};
+  platform.held.insert(c.key);
+
+  handleInput();
+
+  EXPECT_EQ(player->controls->angle, c.expectedAngle);
+  EXPECT_EQ(player->controls->power, c.expectedPower);
+  auto standing = makeBall(350, 420, false, str_2);
+  standing->controls->angle = c.expectedAngle;
+  standing->controls->power = c.expectedPower;
+  standing->setIndicators();
+  for (int i = 0; i < numOfIndicatorGhosts; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(player->indicatorGhost[i]->position.X,
+              standing->indicatorGhost[i]->position.X);
+    EXPECT_EQ(player->indicatorGhost[i]->position.Y,
+              standing->indicatorGhost[i]->position.Y);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AimKeys, AimKeyRebuildTest,
+    ::testing::Values(RebuildCase{"UpAtMaximum", Key::Up, 20, 0, 20},
+                      RebuildCase{"DownAtMinimum", Key::Down, 0.1, 0, 0.1},
+                      RebuildCase{"Left", Key::Left, 1, angleStep, 1},
+                      RebuildCase{"Right", Key::Right, 1, -angleStep, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallTest, AimKeysAreIgnoredWhileTheBallMoves) {
+  startBareCourse(300, 500);
+  player->hit(0, 1);
+  platform.held = {Key::Left, Key::Up};
+
+  ticks(3);
+
+  EXPECT_FALSE(resting());
+  EXPECT_EQ(player->controls->angle, 0);
+  EXPECT_EQ(player->controls->power, 1);
+}
+
+// --- Striking --------------------------------------------------------------
+
+TEST_F(BallTest, SpaceStrikesOncePerPressAndOnlyAfterAReleaseSeenAtRest) {
+  startBareCourse(300, 500);
+  const std::string strike = "play sounds/strike.mp3";
+
+  platform.held.insert(Key::Space);
+  tick();
+  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_FALSE(player->isGrounded);
+  ticks(5);
+  EXPECT_EQ(shotsTaken, 1);
+
+  // Released and pressed again during the flight: not seen.
+  platform.held.erase(Key::Space);
+  tick();
+  platform.held.insert(Key::Space);
+  tick();
+  ASSERT_FALSE(resting());
+  EXPECT_EQ(shotsTaken, 1);
+
+  // Still held when the ball comes to rest: no strike.
+  ASSERT_TRUE(tickUntilResting());
+  ticks(5);
+  EXPECT_TRUE(resting());
+  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_EQ(audioCount(strike), 1);
+
+  // A release seen at rest, then a new press.
+  platform.held.erase(Key::Space);
+  tick();
+  platform.held.insert(Key::Space);
+  tick();
+  EXPECT_EQ(shotsTaken, 2);
+  EXPECT_FALSE(player->isGrounded);
+  EXPECT_EQ(audioCount(strike), 2);
+}
+
+TEST_F(BallTest, StrikePlaysTheStrikeSoundThenRewindsIt) {
+  startBareCourse(300, 500);
+  audio.events.clear();
+  press(Key::Space);
+
+  const std::vector<std::string> expected = {"play sounds/strike.mp3",
+                                             "rewind sounds/strike.mp3"};
+  EXPECT_EQ(audio.events, expected);
+}
+
+// Key states live in the ball's controller, which every level start
+// replaces: a key still held is a new press for the new ball. A level started
+// by a click sees it in that same tick.
+TEST_F(BallTest, KeysHeldAcrossALevelStartCountAsNewPresses) {
+  startAtMenu();
+  platform.held = {Key::Space, Key::F};
+  tick();
+  tick();
+  ASSERT_EQ(shotsTaken, 0);
+  ASSERT_EQ(platform.windowCalls, std::vector<std::string>{"fullscreen on"});
+
+  // Click the play button with both keys still held.
+  platform.cursorX = 610;
+  platform.cursorY = 230;
+  platform.mouse = true;
+  tick();
+
+  ASSERT_EQ(level_num, 1);
+  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_FALSE(player->isGrounded);
+  const std::vector<std::string> toggledBack = {
+      "fullscreen on", "fullscreen off", "size 1200x600"};
+  EXPECT_EQ(platform.windowCalls, toggledBack);
+}
+
+TEST_F(BallTest, SpaceOnTheMenuStrikesTheParkedBallAndShowsTheCounter) {
+  startAtMenu();
+  ASSERT_EQ(shotsTaken, -1);
+  ASSERT_EQ(player->position.X, -1000);
+  EXPECT_TRUE(platform.printed.empty());
+  audio.events.clear();
+
+  press(Key::Space);
+
+  EXPECT_EQ(shotsTaken, 0);
+  const std::vector<std::string> strike = {"play sounds/strike.mp3",
+                                           "rewind sounds/strike.mp3"};
+  EXPECT_EQ(audio.events, strike);
+  ASSERT_FALSE(platform.printed.empty());
+  EXPECT_EQ(platform.printed.back(), "Shots Taken 0");
+}
+
+// --- Fullscreen and next-track keys -----------------------------------------
+
+enum class Screen { MainMenu, BallInFlight };
+
+class OncePerPressKeyTest : public BallTest,
+                            public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    BallTest::SetUp();
+    if (GetParam() == Screen::MainMenu) {
+      startAtMenu();
+    } else {
+      startBareCourse(300, 100);
+      player->hit(0, 1);
+    }
+  }
+  void TearDown() override {
+    // The keys must have been tried while the ball was still flying.
+    if (GetParam() == Screen::BallInFlight) {
+      EXPECT_FALSE(resting());
+    }
+    BallTest::TearDown();
+  }
+};
+
+TEST_P(OncePerPressKeyTest, FTogglesFullscreenOncePerPress) {
+  press(Key::F, 3);
+  EXPECT_EQ(platform.windowCalls, std::vector<std::string>{"fullscreen on"});
+  EXPECT_TRUE(platform.fullscreen);
+
+  tick();
+  press(Key::F, 2);
+  const std::vector<std::string> back = {"fullscreen on", "fullscreen off",
+                                         "size 1200x600"};
+  EXPECT_EQ(platform.windowCalls, back);
+  EXPECT_FALSE(platform.fullscreen);
+}
+
+TEST_P(OncePerPressKeyTest, BackslashMovesOnOneTrackPerPress) {
+  ASSERT_EQ(selectedSong, 0);
+  press(Key::Backslash, 3);
+  EXPECT_EQ(selectedSong, 1);
+  tick();
+  press(Key::Backslash, 2);
+  EXPECT_EQ(selectedSong, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OncePerPressKeyTest,
+                         ::testing::Values(Screen::MainMenu,
+                                           Screen::BallInFlight),
+                         [](const auto& info) {
+                           return std::string(info.param == Screen::MainMenu
+                                                  ? "MainMenu"
+                                                  : "BallInFlight");
+                         });
+
+}  // namespace
+}  // namespace zembrolt::testing

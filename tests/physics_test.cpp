@@ -1,0 +1,532 @@
+// Ball motion, bounces, the collision ghost and the shot preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/ball.h"
+#include "game/state.h"
+#include "support/ball_helpers.h"
+
+namespace zembrolt::testing {
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+using PhysicsTest = BareCourseTest;
+
+// A ball that only simulates, like a preview ball, in the air.
+std::unique_ptr<ball> flyingGhost(double x = 0, double y = 0) {
+  auto g = makeBall(x, y, true, previewPicture);
+  g->isGrounded = false;
+  return g;
+}
+
+// --- Strike ---------------------------------------------------------------
+
+TEST_F(PhysicsTest, HitAddsToTheSpeedsAndGivesTheGhostTheSameKick) {
+  startBareCourse(300, 300);
+  ball& ghost = *player->collisonGhost;
+  player->horisonatalSpeed = 2;
+  player->verticalSpeed = 1;
+  ghost.horisonatalSpeed = -1;
+  ghost.verticalSpeed = 0.5;
+  useGroundFriction = true;
+
+  // 30 degrees up and to the right with power 2: (sqrt 3, 1).
+  player->hit(pi / 6, 2);
+
+  EXPECT_NEAR(player->horisonatalSpeed, 2 + std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(player->verticalSpeed, 2, 1e-12);
+  EXPECT_NEAR(ghost.horisonatalSpeed, -1 + std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(ghost.verticalSpeed, 1.5, 1e-12);
+  EXPECT_FALSE(player->isGrounded);
+  EXPECT_FALSE(ghost.isGrounded);
+  EXPECT_FALSE(useGroundFriction);
+}
+
+// --- Gravity and friction -------------------------------------------------
+
+struct ForcesCase {
+  const char* name;
+  bool grounded;
+  bool groundFriction;
+  double vertical, horizontal;
+  double expectedVertical, expectedHorizontal;
+};
+
+class NaturalForcesTest : public PhysicsTest,
+                          public ::testing::WithParamInterface<ForcesCase> {};
+
+TEST_P(NaturalForcesTest, OneTickOfGravityAndFriction) {
+  const ForcesCase& c = GetParam();
+  gravityStrenght = 0.1;
+  airFrictionStrenght = 0.002;
+  groundFrictionStrenght = 0.05;
+  useGroundFriction = c.groundFriction;
+  auto b = flyingGhost();
+  b->isGrounded = c.grounded;
+  b->verticalSpeed = c.vertical;
+  b->horisonatalSpeed = c.horizontal;
+
+  b->applyNaturalForces();
+
+  EXPECT_NEAR(b->verticalSpeed, c.expectedVertical, 1e-12);
+  EXPECT_NEAR(b->horisonatalSpeed, c.expectedHorizontal, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NaturalForcesTest,
+    ::testing::Values(
+        ForcesCase{"GravityPullsDown", false, false, 0, 0, -0.1, 0},
+        ForcesCase{"GroundedHasNoVerticalSpeed", true, false, 5, 0, 0, 0},
+        ForcesCase{"GravityStopsAtMinus40", false, false, -40, 0, -40, 0},
+        ForcesCase{"GravityActsJustAboveMinus40", false, false, -39.95, 0,
+                   -40.05, 0},
+        ForcesCase{"AirFrictionRight", false, false, 0, 1, -0.1, 0.998},
+        ForcesCase{"AirFrictionLeft", false, false, 0, -1, -0.1, -0.998},
+        ForcesCase{"GroundFriction", false, true, 0, 1, -0.1, 0.95},
+        // Friction never stops a slow ball on its own.
+        ForcesCase{"SlowRightOvershootsAndComesBack", false, true, 0, 0.03,
+                   -0.1, 0.03},
+        ForcesCase{"SlowLeftFlipsSign", false, true, 0, -0.03, -0.1, 0.02}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, FallingSpeedStopsGrowingAtTheFirstValueAtOrBelowMinus40) {
+  auto b = flyingGhost();
+  int steps = 0;
+  double previous = b->verticalSpeed;
+  for (int i = 0; i < 1000; ++i) {
+    b->applyNaturalForces();
+    if (b->verticalSpeed == previous) break;
+    EXPECT_GT(previous, -40);
+    previous = b->verticalSpeed;
+    ++steps;
+  }
+  EXPECT_EQ(steps, 400);
+  EXPECT_LE(b->verticalSpeed, -40);
+  EXPECT_NEAR(b->verticalSpeed, -40, 1e-9);
+}
+
+// --- Moving ----------------------------------------------------------------
+
+class DeadBandTest
+    : public PhysicsTest,
+      public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(DeadBandTest, SlowHorizontalSpeedBecomesZeroOnMove) {
+  const auto [speed, expected] = GetParam();
+  auto b = flyingGhost(100, 200);
+  b->horisonatalSpeed = speed;
+  b->verticalSpeed = 0.5;
+
+  b->move();
+
+  EXPECT_EQ(b->horisonatalSpeed, expected);
+  EXPECT_EQ(b->position.X, 100 + expected);
+  EXPECT_EQ(b->position.Y, 199.5);
+  EXPECT_EQ(b->opts.geoM.tx, 100 + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgesAreKept, DeadBandTest,
+                         ::testing::Values(std::pair{0.1, 0.1},
+                                           std::pair{-0.1, -0.1},
+                                           std::pair{0.0999, 0.0},
+                                           std::pair{-0.0999, 0.0},
+                                           std::pair{0.5, 0.5}));
+
+// --- Straight bounces --------------------------------------------------------
+
+struct VerticalBounceCase {
+  const char* name;
+  bool ghost;
+  double vertical, horizontal;
+  double expectedVertical;
+  bool expectedGrounded;
+  bool expectedGroundFriction;
+};
+
+class VerticalBounceTest
+    : public PhysicsTest,
+      public ::testing::WithParamInterface<VerticalBounceCase> {};
+
+TEST_P(VerticalBounceTest, HalvesAndReversesUnlessItLands) {
+  const VerticalBounceCase& c = GetParam();
+  startBareCourse(300, 300);
+  useGroundFriction = false;
+  auto ghost = flyingGhost();
+  ball& b = c.ghost ? *ghost : *player;
+  b.isGrounded = false;
+  b.verticalSpeed = c.vertical;
+  b.horisonatalSpeed = c.horizontal;
+
+  b.verticalBounce();
+
+  EXPECT_DOUBLE_EQ(b.verticalSpeed, c.expectedVertical);
+  EXPECT_EQ(b.horisonatalSpeed, c.horizontal);
+  EXPECT_EQ(b.isGrounded, c.expectedGrounded);
+  EXPECT_EQ(useGroundFriction, c.expectedGroundFriction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerticalBounceTest,
+    ::testing::Values(
+        VerticalBounceCase{"Fast", false, -2, 0, 1, false, false},
+        VerticalBounceCase{"RestBandLowerEdgeBounces", false, -0.3, 0, 0.15,
+                           false, false},
+        VerticalBounceCase{"RestBandUpperEdgeBounces", false, 0.3, 0, -0.15,
+                           false, false},
+        // Landing rebuilds the preview, whose strike switches ground
+        // friction off again.
+        VerticalBounceCase{"LandsAndRests", false, -0.29, 0, 0, true, false},
+        VerticalBounceCase{"LandsAndRolls", false, -0.29, 0.5, 0.145, false,
+                           true},
+        VerticalBounceCase{"GhostNeverRests", true, -0.29, 0, 0.145, false,
+                           false},
+        VerticalBounceCase{"GhostFast", true, -2, 0, 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, HorizontalBounceHalvesAndReverses) {
+  auto b = flyingGhost();
+  b->horisonatalSpeed = 3;
+  b->horizontalBounce();
+  EXPECT_EQ(b->horisonatalSpeed, -1.5);
+}
+
+// A ball let go above the floor bounces with half its speed, reversed, until
+// it meets the floor slowly enough to rest.
+TEST_F(PhysicsTest, BallDroppedOntoTheFloorHalvesAndReversesUntilItRests) {
+  startBareCourse(300, 400);
+  player->hit(0, 0);
+  ASSERT_FALSE(player->isGrounded);
+
+  int bounces = 0;
+  double pictureOffset = 0;  // how far the picture hangs below the ball
+  for (int i = 0; i < 3000 && !player->isGrounded; ++i) {
+    const double before = player->verticalSpeed;
+    const double pulled = before - gravityStrenght;
+    tick();
+    EXPECT_EQ(player->horisonatalSpeed, 0);
+    if (player->isGrounded) {
+      EXPECT_GT(pulled, -0.3) << "rested outside the rest band";
+      EXPECT_EQ(player->verticalSpeed, 0);
+      pictureOffset = 0;
+    } else if (player->verticalSpeed != pulled) {
+      ++bounces;
+      EXPECT_LE(pulled, -0.3) << "bounced inside the rest band";
+      EXPECT_DOUBLE_EQ(player->verticalSpeed, -0.5 * pulled);
+      // The floor puts the picture on the ball, which then rises by the
+      // bounced speed while the picture stays.
+      pictureOffset = player->verticalSpeed;
+    }
+    EXPECT_NEAR(player->opts.geoM.ty - player->position.Y, pictureOffset, 1e-9);
+    // The ghost ends every tick back on the ball.
+    EXPECT_EQ(player->collisonGhost->position.X, player->position.X);
+    EXPECT_DOUBLE_EQ(player->collisonGhost->position.Y, player->position.Y);
+  }
+  ASSERT_TRUE(player->isGrounded);
+  EXPECT_GE(bounces, 3);
+  // Every contact clicks twice, for the ghost and for the ball.
+  EXPECT_EQ(audioCount("play sounds/click.mp3"), 2 * (bounces + 1));
+  EXPECT_EQ(player->position.X, 300);
+  EXPECT_EQ(player->position.Y, 600 - player->size);
+  EXPECT_EQ(player->opts.geoM.ty, player->position.Y);
+
+  // At rest the preview stands where a shot from here would go.
+  EXPECT_FALSE(useGroundFriction);
+  ASSERT_NE(player->indicatorGhost[3], nullptr);
+  EXPECT_NEAR(player->indicatorGhost[3]->position.X, 300 + 38.36, 1e-9);
+  EXPECT_NEAR(player->indicatorGhost[3]->position.Y, 572 + 82, 1e-9);
+}
+
+// --- Applying a collision answer --------------------------------------------
+
+struct AnswerCase {
+  const char* name;
+  const char* answer;
+  double vertical, horizontal;
+  double expectedVertical, expectedHorizontal;
+  bool expectedGrounded;
+};
+
+class CollisionAnswerTest : public PhysicsTest,
+                            public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CollisionAnswerTest, WordsPickTheBouncesAndTheClickSounds) {
+  const AnswerCase& c = GetParam();
+  startBareCourse(300, 300);
+  player->isGrounded = false;
+  player->verticalSpeed = c.vertical;
+  player->horisonatalSpeed = c.horizontal;
+  audio.events.clear();
+
+  processBounces(c.answer, *player);
+
+  EXPECT_DOUBLE_EQ(player->verticalSpeed, c.expectedVertical);
+  EXPECT_DOUBLE_EQ(player->horisonatalSpeed, c.expectedHorizontal);
+  EXPECT_EQ(player->isGrounded, c.expectedGrounded);
+  const std::vector<std::string> click = {"play sounds/click.mp3",
+                                          "rewind sounds/click.mp3"};
+  EXPECT_EQ(audio.events, click);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CollisionAnswerTest,
+    ::testing::Values(
+        AnswerCase{"Up", "up", -4, 1, 2, 1, false},
+        AnswerCase{"Down", "down", 4, 1, -2, 1, false},
+        AnswerCase{"UpAndDownBounceTwice", "updown", -4, 1, -1, 1, false},
+        AnswerCase{"SecondBounceLands", "downup", -0.5, 0, 0, 0, true},
+        AnswerCase{"Left", "left", -4, 1, -4, -0.5, false},
+        AnswerCase{"LeftAndRightBounceOnce", "leftright", -4, 1, -4, -0.5,
+                   false},
+        AnswerCase{"Corner", "upright", -4, 1, 2, -0.5, false},
+        AnswerCase{"AngledAloneOnlyClicks", "angled", -4, 1, -4, 1, false},
+        AnswerCase{"WordsOfSeveralShapes", "angledupangled", -4, 1, 2, 1,
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, GhostBouncesTwiceOnUpAndDownWithoutEverResting) {
+  startBareCourse(300, 300);
+  auto ghost = flyingGhost();
+  ghost->verticalSpeed = -0.5;
+  processBounces("updown", *ghost);
+  EXPECT_DOUBLE_EQ(ghost->verticalSpeed, -0.125);
+  EXPECT_FALSE(ghost->isGrounded);
+}
+
+TEST_F(PhysicsTest, EmptyAnswerMovesOnlyThePictureVertically) {
+  startBareCourse(300, 300);
+  player->isGrounded = false;
+  player->verticalSpeed = 2.5;
+  player->horisonatalSpeed = 1;
+  audio.events.clear();
+
+  processBounces("", *player);
+
+  EXPECT_EQ(player->opts.geoM.tx, 300);
+  EXPECT_EQ(player->opts.geoM.ty, 297.5);
+  EXPECT_EQ(player->position.X, 300);
+  EXPECT_EQ(player->position.Y, 300);
+  EXPECT_EQ(player->verticalSpeed, 2.5);
+  EXPECT_EQ(player->horisonatalSpeed, 1);
+  EXPECT_TRUE(audio.events.empty());
+}
+
+struct ReseatCase {
+  const char* name;
+  double horizontal;
+  double expectedGhostHorizontal;  // after the ghost's own move
+};
+
+class GhostReseatTest : public PhysicsTest,
+                        public ::testing::WithParamInterface<ReseatCase> {};
+
+// After a contact the ghost is put back on the ball with the ball's speeds
+// and moved one step ahead.
+TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
+  const ReseatCase& c = GetParam();
+  startBareCourse(200, 300);
+  ball& ghost = *player->collisonGhost;
+  ghost.position = vector2{10, 20};
+  ghost.verticalSpeed = -9;
+  ghost.horisonatalSpeed = 7;
+  ghost.isGrounded = true;
+  player->isGrounded = false;
+  player->verticalSpeed = 1.5;
+  player->horisonatalSpeed = c.horizontal;
+
+  processBounces("angled", *player);
+
+  EXPECT_FALSE(ghost.isGrounded);
+  EXPECT_EQ(ghost.verticalSpeed, 1.5);
+  EXPECT_EQ(ghost.horisonatalSpeed, c.expectedGhostHorizontal);
+  EXPECT_EQ(ghost.position.X, 200 + c.expectedGhostHorizontal);
+  EXPECT_EQ(ghost.position.Y, 298.5);
+  EXPECT_EQ(ghost.opts.geoM.tx, 200 + c.expectedGhostHorizontal);
+  EXPECT_EQ(ghost.opts.geoM.ty, 300);
+  // The ball itself has not moved yet.
+  EXPECT_EQ(player->position.X, 200);
+  EXPECT_EQ(player->position.Y, 300);
+  EXPECT_EQ(player->horisonatalSpeed, c.horizontal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, GhostReseatTest,
+    ::testing::Values(ReseatCase{"Moving", 2, 2},
+                      ReseatCase{"InsideTheDeadBand", 0.05, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Angled bounce -----------------------------------------------------------
+
+struct AngledCase {
+  const char* name;
+  const char* missing;
+  vector2 min, max;
+  double vertical, horizontal;
+  const char* printed;
+  double expectedVertical, expectedHorizontal;
+};
+
+class AngledBounceTest : public PhysicsTest,
+                         public ::testing::WithParamInterface<AngledCase> {};
+
+TEST_P(AngledBounceTest, ReflectsOffTheSlopeAndPrintsItsAngles) {
+  const AngledCase& c = GetParam();
+  startBareCourse(300, 300);
+  player->isGrounded = false;
+  player->verticalSpeed = c.vertical;
+  player->horisonatalSpeed = c.horizontal;
+  const triangleCollider slope{c.min, c.max, {}, c.missing};
+
+  ::testing::internal::CaptureStdout();
+  player->angledBounce(slope);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+
+  EXPECT_NEAR(player->verticalSpeed, c.expectedVertical, 1e-12);
+  EXPECT_NEAR(player->horisonatalSpeed, c.expectedHorizontal, 1e-12);
+}
+
+const vector2 origin{0, 0};
+const vector2 square{100, 100};
+const vector2 wide{200, 100};
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, AngledBounceTest,
+    ::testing::Values(
+        // 45 degree slope, coming in at atan(2) below the horizontal: out at
+        // atan(1/2) with half of the summed speeds.
+        AngledCase{"Diagonal", "top-left", origin, square, -2, 1,
+                   "surfece:45.000000\ninAngle:-63.434949\n"
+                   "reflection:26.565051\n",
+                   -0.5 / std::sqrt(5.0), -1 / std::sqrt(5.0)},
+        AngledCase{"StraightDown", "top-right", origin, square, -3, 0,
+                   "surfece:-45.000000\ninAngle:-90.000000\n"
+                   "reflection:-180.000000\n",
+                   0, 1.5},
+        AngledCase{"StraightUp", "bottom-left", origin, square, 3, 0,
+                   "surfece:-45.000000\ninAngle:90.000000\n"
+                   "reflection:-180.000000\n",
+                   0, -1.5},
+        // Dropping straight onto a rising slope reflects at exactly 0.
+        AngledCase{"ZeroReflectionDrop", "top-left", origin, square, -3, 0,
+                   "surfece:45.000000\ninAngle:-90.000000\n"
+                   "reflection:0.000000\n",
+                   0, -2},
+        AngledCase{"ZeroReflectionFlat", "flat", origin, square, 0, 3,
+                   "surfece:0.000000\ninAngle:0.000000\n"
+                   "reflection:0.000000\n",
+                   0, -2},
+        // The slope of a 200 by 100 triangle for each missing corner.
+        AngledCase{"WideTopLeft", "top-left", origin, wide, -1, 1,
+                   "surfece:26.565051\ninAngle:-45.000000\n"
+                   "reflection:8.130102\n",
+                   0, 0},
+        AngledCase{"WideBottomRight", "bottom-right", origin, wide, -1, 1,
+                   "surfece:26.565051\ninAngle:-45.000000\n"
+                   "reflection:8.130102\n",
+                   0, 0},
+        AngledCase{"WideTopRight", "top-right", origin, wide, -1, 1,
+                   "surfece:-26.565051\ninAngle:-45.000000\n"
+                   "reflection:-98.130102\n",
+                   0, 0},
+        AngledCase{"WideBottomLeft", "bottom-left", origin, wide, -1, 1,
+                   "surfece:-26.565051\ninAngle:-45.000000\n"
+                   "reflection:-98.130102\n",
+                   0, 0},
+        AngledCase{"UnknownCornerIsFlat", "middle", origin, wide, -1, 1,
+                   "surfece:0.000000\ninAngle:-45.000000\n"
+                   "reflection:-45.000000\n",
+                   0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Shot preview -----------------------------------------------------------
+
+TEST_F(PhysicsTest, PreviewFollowsTheShotTenTicksApart) {
+  gravityStrenght = 0.1;
+  airFrictionStrenght = 0.002;
+  const double x = 137.25, y = 211.5;
+  auto b = makeBall(x, y, false, str_2);
+  ASSERT_EQ(b->controls->angle, 0);
+  ASSERT_EQ(b->controls->power, 1);
+
+  const vector2 expected[numOfIndicatorGhosts] = {
+      {9.89, 5.5}, {19.58, 21}, {29.07, 46.5}, {38.36, 82}};
+  for (int i = 0; i < numOfIndicatorGhosts; ++i) {
+    SCOPED_TRACE(i);
+    const ball& preview = *b->indicatorGhost[i];
+    EXPECT_TRUE(preview.isGhost);
+    EXPECT_NEAR(preview.position.X, x + expected[i].X, 1e-9);
+    EXPECT_NEAR(preview.position.Y, y + expected[i].Y, 1e-9);
+    // The picture follows the position exactly.
+    EXPECT_NEAR(preview.opts.geoM.tx, preview.position.X, 1e-9);
+    EXPECT_NEAR(preview.opts.geoM.ty, preview.position.Y, 1e-9);
+  }
+}
+
+TEST_F(PhysicsTest, PreviewOfAPowerBelowOneTenthDropsStraightDown) {
+  auto b = makeBall(500, 100, false, str_2);
+  b->controls->power = 0.05;
+  b->setIndicators();
+
+  double above = 100;
+  for (const auto& preview : b->indicatorGhost) {
+    EXPECT_EQ(preview->position.X, 500);
+    EXPECT_GT(preview->position.Y, above);
+    above = preview->position.Y;
+  }
+}
+
+TEST_F(PhysicsTest, GhostRefusesToBuildAPreview) {
+  auto ghost = makeBall(10, 10, true, previewPicture);
+  ::testing::internal::CaptureStdout();
+  ghost->setIndicators();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "tried to set indicators for ghost\n");
+  for (const auto& preview : ghost->indicatorGhost) EXPECT_EQ(preview, nullptr);
+}
+
+struct PreviewDrawCase {
+  const char* name;
+  bool grounded;
+  double horizontal;
+  long expectedDraws;
+};
+
+class PreviewDrawTest : public PhysicsTest,
+                        public ::testing::WithParamInterface<PreviewDrawCase> {
+};
+
+TEST_P(PreviewDrawTest, PreviewIsDrawnOnlyWhileTheBallRests) {
+  const PreviewDrawCase& c = GetParam();
+  startBareCourse(300, 300);
+  player->isGrounded = c.grounded;
+  player->horisonatalSpeed = c.horizontal;
+  player->collisonGhost->isGrounded = c.grounded;
+  player->collisonGhost->horisonatalSpeed = c.horizontal;
+
+  tick();
+
+  EXPECT_EQ(previewDraws(), c.expectedDraws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PreviewDrawTest,
+    ::testing::Values(PreviewDrawCase{"Resting", true, 0, 4},
+                      PreviewDrawCase{"GroundedButRolling", true, 0.5, 0},
+                      PreviewDrawCase{"Falling", false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, PreviewDisappearsOnAStrikeAndReturnsAtRest) {
+  startBareCourse(300, 500);
+  press(Key::Space);
+  EXPECT_EQ(previewDraws(), 0);
+  ASSERT_TRUE(tickUntilResting());
+  platform.draws.clear();
+  tick();
+  EXPECT_EQ(previewDraws(), 4);
+}
+
+}  // namespace
+}  // namespace zembrolt::testing

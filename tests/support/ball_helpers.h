@@ -1,0 +1,56 @@
+// Helpers for tests that play with the ball on a bare course: the four
+// boundary boxes of the level store and nothing else.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "game/ball.h"
+#include "game/level.h"
+#include "game/state.h"
+#include "support/game_fixture.h"
+
+namespace zembrolt::testing {
+
+inline constexpr const char* previewPicture = "balls/tennis-ball.png";
+
+class BareCourseTest : public GameTest {
+ protected:
+  // Start-up, then a course screen whose player ball stands at (x, y): the
+  // level store is rebuilt as a course would rebuild it, without pieces.
+  void startBareCourse(double x, double y) {
+    startUp();
+    levelIsInstantiating = false;
+    level_num = 1;
+    lvl.Instantiate(x, y);
+  }
+
+  static bool resting() {
+    return player->isGrounded && player->horisonatalSpeed == 0;
+  }
+
+  // Runs ticks until the player ball rests; false when it never does.
+  bool tickUntilResting(int limit = 3000) {
+    for (int i = 0; i < limit && !resting(); ++i) tick();
+    return resting();
+  }
+
+  // Holds `key` down for `n` ticks, then lets it go.
+  void press(Key key, int n = 1) {
+    platform.held.insert(key);
+    ticks(n);
+    platform.held.erase(key);
+  }
+
+  long previewDraws() const {
+    return std::count_if(
+        platform.draws.begin(), platform.draws.end(),
+        [](const DrawCall& d) { return d.source == previewPicture; });
+  }
+
+  long audioCount(const std::string& event) const {
+    return std::count(audio.events.begin(), audio.events.end(), event);
+  }
+};
+
+}  // namespace zembrolt::testing
