@@ -1,6 +1,7 @@
 // SDL2_mixer binding of the audio output: MP3 through its mpg123 decoder.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/audio.h"
@@ -17,6 +18,9 @@ class SdlAudio final : public AudioSystem {
   bool createContext(int sampleRate, std::string& error) override;
   AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
                            std::string& error) override;
+
+  // For tests: how many effect files have been decoded and kept.
+  std::size_t decodedEffectCount() const;
 
  private:
   struct Impl;
