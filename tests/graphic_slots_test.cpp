@@ -1,0 +1,209 @@
+// Graphic slots: the four path variables, the reload and the pictures that
+// the constructors and the background take from the slots.
+#include "game/graphic_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/levels_design.h"
+#include "support/screen_fixture.h"
+
+namespace zembrolt::testing {
+namespace {
+
+using GraphicSlotsTest = ScreenTest;
+
+constexpr const char* menuBackground = "images/main_menu/menu_background.png";
+
+void expectIdentity(const GeoM& m) {
+  EXPECT_EQ(m.a, 1);
+  EXPECT_EQ(m.b, 0);
+  EXPECT_EQ(m.c, 0);
+  EXPECT_EQ(m.d, 1);
+  EXPECT_EQ(m.tx, 0);
+  EXPECT_EQ(m.ty, 0);
+}
+
+TEST_F(GraphicSlotsTest, ReloadDecodesTriangleBoxBoxBackgroundHoleInOrder) {
+  prefetchGraphics();
+  EXPECT_EQ(platform.decoded,
+            (std::vector<std::string>{
+                "images/main_menu/test.png", "images/main_menu/play.png",
+                "images/main_menu/play.png", menuBackground, goalPicture}));
+
+  triangle_str = "images/level_4/triangle.png";
+  box_str = "images/level_3/city_box_2.png";
+  backgroung_str = "images/main_menu/purple.png";
+  platform.decoded.clear();
+  prefetchGraphics();
+  EXPECT_EQ(platform.decoded,
+            (std::vector<std::string>{
+                "images/level_4/triangle.png", "images/level_3/city_box_2.png",
+                "images/level_3/city_box_2.png", "images/main_menu/purple.png",
+                goalPicture}));
+}
+
+TEST_F(GraphicSlotsTest, EmptyBoxPathEmptiesBothBoxSlotsSilently) {
+  prefetchGraphics();
+  ASSERT_TRUE(boxGraphic);
+  box_str = "";
+  ::testing::internal::CaptureStdout();
+  prefetchGraphics();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(boxGraphic);
+  EXPECT_FALSE(special_box_graphic);
+}
+
+struct BoxPathCase {
+  const char* name;
+  const char* path;
+  bool readable;
+};
+
+void PrintTo(const BoxPathCase& c, std::ostream* os) { *os << c.name; }
+
+const BoxPathCase boxPathCases[] = {
+    {"Readable", "images/level_2/rock.png", true},
+    {"Missing", "images/level_2/lost.png", false},
+    {"Empty", "", false},
+};
+
+class BoxSlotsTest : public GraphicSlotsTest,
+                     public ::testing::WithParamInterface<BoxPathCase> {};
+
+TEST_P(BoxSlotsTest, BothBoxSlotsHoldTheSameFile) {
+  const BoxPathCase& c = GetParam();
+  platform.sizes["images/level_2/rock.png"] = {37, 41};
+  platform.missing.insert("images/level_2/lost.png");
+  box_str = c.path;
+  prefetchGraphics();
+
+  if (!c.readable) {
+    EXPECT_FALSE(boxGraphic);
+    EXPECT_FALSE(special_box_graphic);
+    return;
+  }
+  ASSERT_TRUE(boxGraphic);
+  ASSERT_TRUE(special_box_graphic);
+  EXPECT_EQ(boxGraphic->width, 37);
+  EXPECT_EQ(boxGraphic->height, 41);
+  EXPECT_EQ(special_box_graphic->width, 37);
+  EXPECT_EQ(special_box_graphic->height, 41);
+  EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(10, 10))->Graphic), c.path);
+  EXPECT_EQ(pictureSource(newSpecialBox(newV2(0, 0), newV2(10, 10)).Graphic),
+            c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BoxSlotsTest, ::testing::ValuesIn(boxPathCases),
+                         [](const ::testing::TestParamInfo<BoxPathCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(GraphicSlotsTest, NewBoxPathTakesEffectOnlyAtTheNextReload) {
+  box_str = "images/level_2/rock.png";
+  prefetchGraphics();
+  box_str = "images/level_2/wood1.png";
+  platform.decoded.clear();
+
+  EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(100, 100))->Graphic),
+            "images/level_2/rock.png");
+  EXPECT_EQ(pictureSource(newSpecialBox(newV2(0, 0), newV2(100, 100)).Graphic),
+            "images/level_2/rock.png");
+  EXPECT_TRUE(platform.decoded.empty());
+}
+
+// Every screen builder, and what the hole slot reloads from while it runs.
+struct ScreenCase {
+  const char* name;
+  void (*build)();
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+const ScreenCase screenCases[] = {
+    {"Course1", set_first_level},     {"Course2", set_second_level},
+    {"Course3", set_third_level},     {"Course4", set_forth_level},
+    {"Course5", set_fifth_level},     {"MainMenu", set_main_menu},
+    {"ControlsPage", set_first_page}, {"LevelSelect", set_second_page},
+};
+
+class HoleSlotTest : public GraphicSlotsTest,
+                     public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(HoleSlotTest, HoleSlotAlwaysReloadsTheGoalPicture) {
+  startAtMenu();
+  platform.decoded.clear();
+  GetParam().build();
+
+  // Each reload decodes five files, the hole's last.
+  ASSERT_FALSE(platform.decoded.empty());
+  ASSERT_EQ(platform.decoded.size() % 5, 0u);
+  for (std::size_t i = 4; i < platform.decoded.size(); i += 5) {
+    EXPECT_EQ(platform.decoded[i], goalPicture) << "decode " << i;
+  }
+  if (level_num != 0) {
+    ASSERT_TRUE(lvl.hole);
+    EXPECT_EQ(pictureSource(lvl.hole->Graphic), goalPicture);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HoleSlotTest,
+                         ::testing::ValuesIn(screenCases),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(GraphicSlotsTest, UnreadableBackgroundKeepsTheOneShown) {
+  startAtMenu();
+  const PictureRef shown = backgroundImage.Graphic;
+  ASSERT_EQ(pictureSource(shown), menuBackground);
+  platform.missing.insert("images/level_9/none.png");
+  backgroung_str = "images/level_9/none.png";
+  prefetchGraphics();
+
+  EXPECT_EQ(backgroundImage.Graphic, shown);
+  ASSERT_TRUE(backgroundImage.Opts);
+  expectIdentity(backgroundImage.Opts->geoM);
+  forgetRecords();
+  tick();
+  ASSERT_FALSE(platform.draws.empty());
+  EXPECT_EQ(platform.draws.front().source, menuBackground);
+}
+
+TEST_F(GraphicSlotsTest, UnreadableFirstBackgroundIsPlainBlackScreen) {
+  platform.missing.insert(menuBackground);
+  prefetchGraphics();
+
+  ASSERT_TRUE(backgroundImage.Graphic);
+  const auto& picture =
+      static_cast<const FakePicture&>(*backgroundImage.Graphic);
+  EXPECT_EQ(picture.width(), 1200);
+  EXPECT_EQ(picture.height(), 600);
+  EXPECT_EQ(picture.source, "blank");
+  EXPECT_EQ(picture.fillColor.r, 0);
+  EXPECT_EQ(picture.fillColor.g, 0);
+  EXPECT_EQ(picture.fillColor.b, 0);
+  EXPECT_EQ(picture.fillColor.a, 255);
+  ASSERT_TRUE(backgroundImage.Opts);
+  expectIdentity(backgroundImage.Opts->geoM);
+}
+
+TEST_F(GraphicSlotsTest, BackgroundIsDrawnFirstAtItsOwnSizeFromTheCorner) {
+  startAtMenu();
+  platform.sizes["images/level_3/third_level_background.png"] = {1200, 600};
+  set_third_level();
+  forgetRecords();
+  tick();
+  ASSERT_FALSE(platform.draws.empty());
+  const DrawCall& first = platform.draws.front();
+  EXPECT_EQ(first.source, "images/level_3/third_level_background.png");
+  EXPECT_EQ(first.width, 1200);
+  EXPECT_EQ(first.height, 600);
+  expectIdentity(first.geoM);
+}
+
+}  // namespace
+}  // namespace zembrolt::testing

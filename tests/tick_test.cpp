@@ -1,0 +1,301 @@
+// The tick: its order of steps, the hole test, level progression, drawing and
+// the shot counter.
+#include "game/tick.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/graphic_slots.h"
+#include "game/levels_design.h"
+#include "support/screen_fixture.h"
+
+namespace zembrolt::testing {
+namespace {
+
+using TickTest = ScreenTest;
+
+constexpr const char* firstCourseBackground =
+    "images/level_1/first_level_background.png";
+
+TEST_F(TickTest, PlayClickedWithSpaceHeldStrikesTheNewBallInTheSameTick) {
+  startAtMenu();
+  forgetRecords();
+  platform.held.insert(Key::Space);
+  pressAt(playButtonSpot);
+
+  EXPECT_EQ(level_num, 1);
+  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_FALSE(player->isGrounded);
+  const auto courseTrack = indexOf(audio.events, "open sounds/music_2.mp3");
+  const auto strike = indexOf(audio.events, "play sounds/strike.mp3");
+  ASSERT_NE(courseTrack, -1);
+  EXPECT_GT(strike, courseTrack);
+  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 1"});
+}
+
+TEST_F(TickTest, MenuKeyIsHandledBeforeShotInput) {
+  startAtMenu();
+  set_first_level();
+  tick();
+  platform.held = {Key::Digit1, Key::Space};
+  forgetRecords();
+  tick();
+
+  // The course ball was never struck: the menu's parked ball took the shot
+  // and raised the counter from -1.
+  EXPECT_TRUE(is_main_menu);
+  EXPECT_EQ(level_num, 0);
+  EXPECT_EQ(shotsTaken, 0);
+  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+}
+
+TEST_F(TickTest, WinBuildsAndDrawsTheNextCourseInTheSameTick) {
+  startAtMenu();
+  set_first_level();
+  tick();
+  shotsTaken = 4;
+  putBallInHole();
+  forgetRecords();
+
+  ::testing::internal::CaptureStdout();
+  tick();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(level_num, 2);
+  EXPECT_EQ(out, "GG\n");
+  const std::vector<Drawn> d = drawn();
+  ASSERT_FALSE(d.empty());
+  // The background was drawn before the win; the rest is course 2.
+  EXPECT_EQ(d.front().source, firstCourseBackground);
+  const std::vector<std::string> sources = drawnSources();
+  EXPECT_EQ(countOf(sources, "images/level_2/rock.png"), 4u);
+  EXPECT_EQ(countOf(sources, "images/level_1/ice.png"), 0u);
+  const auto ball = indexOf(sources, golfBallPicture);
+  ASSERT_NE(ball, -1);
+  EXPECT_EQ(d[ball], (Drawn{golfBallPicture, 150, 470}));
+  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+}
+
+TEST_F(TickTest, NewScreenBackgroundShowsFromTheNextTick) {
+  startAtMenu();
+  releaseAt(menuButtonSpot);
+  forgetRecords();
+  pressAt(option1Spot);
+  ASSERT_TRUE(cont);
+  ASSERT_FALSE(platform.draws.empty());
+  EXPECT_EQ(platform.draws.front().source,
+            "images/main_menu/menu_background.png");
+
+  forgetRecords();
+  releaseAt(backAreaSpot);
+  ASSERT_FALSE(platform.draws.empty());
+  EXPECT_EQ(platform.draws.front().source,
+            "images/main_menu/controls_blue.png");
+}
+
+// Course 1's hole spans (112.5, 490) to (200, 500); the ball is 28 wide.
+struct HoleCase {
+  const char* name;
+  double x, y;
+  bool wins;
+};
+
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.name; }
+
+const HoleCase holeCases[] = {
+    {"RightSideOnHoleLeft", 84.5, 480, false},
+    {"OverHoleLeftByAQuarter", 84.75, 480, true},
+    {"LeftSideOnHoleRight", 200, 480, false},
+    {"OverHoleRightByAQuarter", 199.75, 480, true},
+    {"BottomOnHoleTop", 150, 462, false},
+    {"OverHoleTopByAQuarter", 150, 462.25, true},
+    {"TopOnHoleBottom", 150, 500, false},
+    {"OverHoleBottomByAQuarter", 150, 499.75, true},
+    {"TouchingTopLeftCorner", 84.5, 462, false},
+    {"TouchingTopRightCorner", 200, 462, false},
+    {"TouchingBottomLeftCorner", 84.5, 500, false},
+    {"TouchingBottomRightCorner", 200, 500, false},
+    {"OverTopLeftCornerByAQuarter", 84.75, 462.25, true},
+    {"OverBottomRightCornerByAQuarter", 199.75, 499.75, true},
+    {"CoveringTheHole", 140, 480, true},
+    {"FarAway", 600, 300, false},
+};
+
+class HoleTest : public TickTest,
+                 public ::testing::WithParamInterface<HoleCase> {};
+
+TEST_P(HoleTest, WinsOnlyOnPositiveOverlap) {
+  const HoleCase& c = GetParam();
+  startAtMenu();
+  set_first_level();
+  putBallAt(c.x, c.y);
+
+  EXPECT_EQ(checkIfBallIsInHole(), c.wins);
+  ::testing::internal::CaptureStdout();
+  tick();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.wins ? "GG\n" : "");
+  EXPECT_EQ(level_num, c.wins ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgesAndCorners, HoleTest,
+                         ::testing::ValuesIn(holeCases),
+                         [](const ::testing::TestParamInfo<HoleCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(TickTest, MenuScreensHaveNoHole) {
+  startAtMenu();
+  putBallAt(150, 480);
+  EXPECT_FALSE(checkIfBallIsInHole());
+  openLevelSelect();
+  putBallAt(150, 480);
+  EXPECT_FALSE(checkIfBallIsInHole());
+
+  ::testing::internal::CaptureStdout();
+  tick();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(lev);
+  EXPECT_EQ(level_num, 0);
+}
+
+struct WinCase {
+  const char* name;
+  void (*build)();
+  int levelPlayed;  // level_num while the ball reaches the hole
+  int levelAfter;
+  bool menuAfter;
+  std::int64_t shapesAfter;
+};
+
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+
+const WinCase winCases[] = {
+    {"Course1", set_first_level, 1, 2, false, 25},
+    {"Course2", set_second_level, 2, 3, false, 18},
+    {"Course3", set_third_level, 3, 4, false, 19},
+    {"Course4", set_forth_level, 4, 5, false, 25},
+    {"Course5", set_fifth_level, 5, 0, true, 4},
+    // A level number outside 1 to 5 changes nothing.
+    {"OtherLevelNumber", set_fifth_level, 6, 6, false, 25},
+};
+
+class WinTest : public TickTest,
+                public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinTest, LeadsToTheNextScreenAndPrintsGG) {
+  const WinCase& c = GetParam();
+  startAtMenu();
+  c.build();
+  level_num = c.levelPlayed;
+  tick();
+  putBallInHole();
+  forgetRecords();
+
+  ::testing::internal::CaptureStdout();
+  tick();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(out, "GG\n");
+  EXPECT_EQ(level_num, c.levelAfter);
+  EXPECT_EQ(is_main_menu, c.menuAfter);
+  EXPECT_EQ(lvl.NumOfShapes, c.shapesAfter);
+  if (c.menuAfter) {
+    EXPECT_EQ(shotsTaken, -1);
+    EXPECT_TRUE(platform.printed.empty());
+    EXPECT_EQ(player->position.X, -1000);
+    EXPECT_EQ(player->position.Y, -1000);
+  } else {
+    EXPECT_EQ(shotsTaken, 0);
+    EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progression, WinTest, ::testing::ValuesIn(winCases),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(TickTest, CounterIsHiddenOnTheMenuScreens) {
+  startAtMenu();
+  ticks(3);
+  openLevelSelect();
+  ticks(2);
+  pressAt(backAreaSpot);
+  ASSERT_TRUE(is_main_menu);
+  openControlsPage();
+  ticks(2);
+  ASSERT_TRUE(cont);
+  EXPECT_TRUE(platform.printed.empty());
+}
+
+TEST_F(TickTest, CounterShowsTheShotsOfTheCourse) {
+  startAtMenu();
+  set_third_level();
+  forgetRecords();
+  tick();
+  shotsTaken = 12;
+  tick();
+  shotsTaken = -1;
+  tick();
+  EXPECT_EQ(platform.printed,
+            (std::vector<std::string>{"Shots Taken 0", "Shots Taken 12"}));
+}
+
+TEST_F(TickTest, SpaceOnTheMenuRevealsTheCounter) {
+  startAtMenu();
+  forgetRecords();
+  platform.held.insert(Key::Space);
+  tick();
+  EXPECT_EQ(shotsTaken, 0);
+  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+}
+
+TEST_F(TickTest, DrawsBackgroundShapesDecorationsHoleBallAndPreviewsInOrder) {
+  startAtMenu();
+  set_forth_level();
+  box_str = "images/main_menu/grid.png";
+  prefetchGraphics();
+  lvl.add_uninteractable_image(newSpecialBox(newV2(10, 20), newV2(40, 50)));
+  forgetRecords();
+  OrderRecordingPlatform ordered(platform);
+  bindPlatform(ordered, audio);
+  tick();
+  bindPlatform(platform, audio);
+
+  std::vector<Drawn> expected{
+      {"images/level_4/forth_level_background.png", 0, 0}};
+  for (std::int64_t i = 0; i < lvl.NumOfShapes; ++i) {
+    const shape& s = *lvl.MaxSortedShapes[i];
+    expected.push_back({pictureSource(s.getGraphic()), s.getOpts().geoM.tx,
+                        s.getOpts().geoM.ty});
+  }
+  expected.push_back({"images/main_menu/grid.png", 10, 20});
+  expected.push_back({goalPicture, 530, 497.5});
+  expected.push_back({golfBallPicture, 37.5, 572});
+  for (const auto& preview : player->indicatorGhost) {
+    expected.push_back(
+        {tennisBallPicture, preview->opts.geoM.tx, preview->opts.geoM.ty});
+  }
+  EXPECT_EQ(drawn(), expected);
+  ASSERT_EQ(ordered.sequence.size(), expected.size() + 1);
+  EXPECT_EQ(ordered.sequence.back(), "print Shots Taken 0");
+}
+
+TEST_F(TickTest, MovingBallShowsNoPreview) {
+  startAtMenu();
+  set_second_level();
+  tick();
+  platform.held.insert(Key::Space);
+  forgetRecords();
+  tick();
+  ASSERT_EQ(shotsTaken, 1);
+  const std::vector<std::string> sources = drawnSources();
+  EXPECT_EQ(countOf(sources, golfBallPicture), 1u);
+  EXPECT_EQ(countOf(sources, tennisBallPicture), 0u);
+}
+
+}  // namespace
+}  // namespace zembrolt::testing
