@@ -32,6 +32,10 @@ class SdlPlatform final : public Platform {
 
   // Offscreen mode: a software screen of this size, no window.
   bool openOffscreen(int width, int height, std::string& error);
+  // Offscreen through an SDL software renderer, drawing with textures and
+  // geometry the way an accelerated window does (tests of that path; its
+  // pixels are SDL's, not exact).
+  bool openOffscreenRenderer(int width, int height, std::string& error);
   void setInput(const InputState& input);
   // Clears the screen to fully transparent, as before every tick.
   void clearScreen();
@@ -39,6 +43,9 @@ class SdlPlatform final : public Platform {
   // RGBA of one screen pixel (tests).
   Color screenPixel(int x, int y);
   bool saveScreenPng(const std::string& path, std::string& error);
+  // Textures made from pictures so far, and those alive now (tests).
+  long long texturesCreated() const;
+  int texturesAlive() const;
 
   DecodedRef decodePicture(const std::string& path) override;
   PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
