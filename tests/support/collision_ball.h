@@ -1,0 +1,92 @@
+// A player ball posed in mid-move for the collision tests: where it is, its
+// speeds, and where its collision ghost already stands for this tick.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "game/ball.h"
+#include "game/level.h"
+#include "game/state.h"
+#include "platform/draw_options.h"
+#include "support/game_fixture.h"
+
+namespace zembrolt {
+
+// Found by argument lookup wherever a test prints a point.
+inline std::ostream& operator<<(std::ostream& os, vector2 v) {
+  return os << "(" << v.X << ", " << v.Y << ")";
+}
+
+}  // namespace zembrolt
+
+namespace zembrolt::testing {
+
+struct BallPose {
+  vector2 at;     // the ball's top-left corner
+  vector2 ghost;  // its collision ghost's top-left corner
+  double vx = 0;  // horisonatalSpeed, positive to the right
+  double vy = 0;  // verticalSpeed, positive upward
+};
+
+inline std::ostream& operator<<(std::ostream& os, const BallPose& p) {
+  return os << "ball " << p.at << " ghost " << p.ghost << " vx " << p.vx
+            << " vy " << p.vy;
+}
+
+inline bool sameTransform(const GeoM& a, const GeoM& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
+         a.ty == b.ty;
+}
+
+inline GeoM translation(vector2 at) {
+  GeoM m;
+  m.tx = at.X;
+  m.ty = at.Y;
+  return m;
+}
+
+class CollisionTest : public GameTest {
+ protected:
+  // Makes the player ball and poses it in the air. Its picture transform is
+  // left scaled and moved off the ball, so a re-seat is visible.
+  ball& posePlayer(const BallPose& p) {
+    player = makeBall(p.at.X, p.at.Y, false, str_2);
+    poseExisting(p);
+    return *player;
+  }
+
+  // Poses the player ball that is already there (from Instantiate).
+  void poseExisting(const BallPose& p) {
+    player->isGrounded = false;
+    player->position = p.at;
+    player->horisonatalSpeed = p.vx;
+    player->verticalSpeed = p.vy;
+    player->opts.reset();
+    player->opts.scale(2, 3);
+    player->opts.translate(-7, 11);
+    ball& g = *player->collisonGhost;
+    g.isGrounded = false;
+    g.position = p.ghost;
+    g.horisonatalSpeed = p.vx;
+    g.verticalSpeed = p.vy;
+  }
+
+  // A course screen holding only the four boundary boxes.
+  void buildBareCourse(double ballX, double ballY) {
+    level_num = 1;
+    levelIsInstantiating = false;
+    lvl.Instantiate(ballX, ballY);
+  }
+};
+
+// Checks that the collision ghost still stands and moves as posed.
+inline void expectGhostAsPosed(const BallPose& p) {
+  const ball& g = *player->collisonGhost;
+  EXPECT_EQ(g.position.X, p.ghost.X);
+  EXPECT_EQ(g.position.Y, p.ghost.Y);
+  EXPECT_EQ(g.horisonatalSpeed, p.vx);
+  EXPECT_EQ(g.verticalSpeed, p.vy);
+}
+
+}  // namespace zembrolt::testing
