@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -85,44 +86,80 @@ long peakKiB() {
 
 void hold(InputState& in, Key k) { in.keys[static_cast<int>(k)] = true; }
 
-// One minute of the hour: which activity the soak plays, by minute.
-InputState soakInput(long long tick, std::mt19937& rng) {
+// Half a minute of each activity in turn, so that every screen has been
+// seen well before the 10,000th tick.
+constexpr long long phaseTicks = 1800;
+
+InputState pagesInput(long long t) {
   InputState in;
-  const long long phase = (tick / 3600) % 5;
-  const long long t = tick % 3600;
-  switch (phase) {
-    case 0:  // resting on the menu button, then in the drop-down menu
-      in.cursorX = t < 1800 ? 1150 : 1090;
-      in.cursorY = t < 1800 ? 30 : 90 + static_cast<int>(t % 120);
-      break;
-    case 1:  // the pages and the level tiles, back and forth
-      in.cursorX = t % 600 < 300 ? 1150 : 1090;
-      in.cursorY = t % 600 < 300 ? 30 : (t % 1200 < 600 ? 90 : 150);
-      in.mouse = t % 300 == 299;
-      if (t % 900 > 800) hold(in, Key::Digit1);
-      break;
-    case 2:  // digit 1 held: the menu rebuilt every tick
-      hold(in, Key::Digit1);
-      break;
-    case 3:  // play a course: aim, power, strike, wait
-      in.cursorX = 610;
-      in.cursorY = 230;
-      in.mouse = t == 5;
-      if (t % 400 < 20) hold(in, Key::Left);
-      if (t % 400 >= 20 && t % 400 < 60) hold(in, Key::Up);
-      if (t % 400 == 70) hold(in, Key::Space);
-      if (t > 3500) hold(in, Key::Digit1);
-      break;
-    default:  // random keys and cursor
-      for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space,
-                    Key::F, Key::Backslash}) {
-        if (rng() % 8 == 0) hold(in, k);
-      }
-      in.cursorX = static_cast<int>(rng() % 1200);
-      in.cursorY = static_cast<int>(rng() % 600);
-      break;
+  const long long step = t % 300;
+  const bool levels = (t / 300) % 2 == 1;
+  if (step < 10) {  // open the drop-down menu
+    in.cursorX = 1150;
+    in.cursorY = 30;
+  } else if (step < 40) {  // an option, clicked at its end
+    in.cursorX = 1090;
+    in.cursorY = levels ? 150 : 90;
+    in.mouse = step == 39;
+  } else if (step < 120) {  // a level tile on the level page
+    in.cursorX = 160 + 220 * static_cast<int>((t / 600) % 5);
+    in.cursorY = 280;
+    in.mouse = levels && step == 119;
+  } else if (step < 200) {  // the back area
+    in.cursorX = 1165;
+    in.cursorY = 35;
+    in.mouse = step == 199;
+  } else if (step > 290) {
+    hold(in, Key::Digit1);
   }
   return in;
+}
+
+InputState courseInput(long long t) {
+  InputState in;
+  in.cursorX = 610;
+  in.cursorY = 230;
+  in.mouse = t == 5;
+  const long long shot = t % 400;
+  if (shot < 20) hold(in, Key::Left);
+  if (shot >= 20 && shot < 60) hold(in, Key::Up);
+  if (shot == 70) hold(in, Key::Space);
+  if (t > phaseTicks - 10) hold(in, Key::Digit1);
+  return in;
+}
+
+InputState randomInput(std::mt19937& rng) {
+  InputState in;
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::F,
+                Key::Backslash}) {
+    if (rng() % 8 == 0) hold(in, k);
+  }
+  in.cursorX = static_cast<int>(rng() % 1200);
+  in.cursorY = static_cast<int>(rng() % 600);
+  return in;
+}
+
+InputState soakInput(long long tick, std::mt19937& rng) {
+  const long long t = tick % phaseTicks;
+  switch ((tick / phaseTicks) % 5) {
+    case 0: {  // resting on the menu button, then in the drop-down menu
+      InputState in;
+      in.cursorX = t < phaseTicks / 2 ? 1150 : 1090;
+      in.cursorY = t < phaseTicks / 2 ? 30 : 90 + static_cast<int>(t % 120);
+      return in;
+    }
+    case 1:
+      return pagesInput(t);
+    case 2: {  // digit 1 held: the menu rebuilt every tick
+      InputState in;
+      hold(in, Key::Digit1);
+      return in;
+    }
+    case 3:
+      return courseInput(t);
+    default:
+      return randomInput(rng);
+  }
 }
 
 // Random held input that changes every few ticks; Escape only rarely, so
@@ -154,7 +191,7 @@ int run(const Options& opt) {
     std::fprintf(stderr, "zembrolt-soak: %s\n", error.c_str());
     return 2;
   }
-  SdlAudio audio;
+  std::unique_ptr<SdlAudio> audio;
   RestartingPlatform platform(sdl);
   platform.draw = !opt.logicOnly;
   std::mt19937 rng(opt.seed);
@@ -165,8 +202,12 @@ int run(const Options& opt) {
   for (long long tick = 1; tick <= opt.ticks; ++tick) {
     try {
       if (!started) {
+        // The audio output is made anew with the game, as a new process
+        // would make it.
         resetGameState();
-        bindPlatform(platform, audio);
+        audio.reset();
+        audio = std::make_unique<SdlAudio>();
+        bindPlatform(platform, *audio);
         startUp();
         started = true;
       }
@@ -192,8 +233,10 @@ int run(const Options& opt) {
   }
   const long peakEnd = peakKiB();
   resetGameState();
-  std::fprintf(stderr, "ticks %lld, restarts %ld, peak memory at 10000: %ld KiB, at end: %ld KiB\n",
-              opt.ticks, restarts, peakAt10k, peakEnd);
+  std::fprintf(stderr,
+               "ticks %lld, restarts %ld, peak memory at 10000: %ld KiB, at "
+               "end: %ld KiB\n",
+               opt.ticks, restarts, peakAt10k, peakEnd);
   if (!opt.fuzz && peakAt10k > 0 && peakEnd > peakAt10k + peakAt10k / 10) {
     std::fprintf(stderr, "memory grew by more than 10%%\n");
     return 1;
