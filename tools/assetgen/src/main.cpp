@@ -17,7 +17,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: zembrolt-assetgen OUTDIR [--contact-sheet FILE.png] "
-               "[--previews DIR] [--no-sound]\n");
+               "[--previews DIR] [--icon FILE.png] [--no-sound]\n");
   return 2;
 }
 
@@ -30,12 +30,23 @@ bool writeImage(const fs::path& path, const ag::Image& img) {
   return true;
 }
 
+// The desktop icon: the golf ball, four times its size, on a patch of
+// green under a night sky, in the game's own pixels.
+ag::Image desktopIcon(const ag::ImageSet& images) {
+  ag::Image icon(128, 128);
+  icon.fillRoundRect(0, 0, 128, 128, 20, ag::hex(0x1d2b53));
+  icon.fillRoundRect(0, 84, 128, 44, 20, ag::hex(0x2e8b3e));
+  icon.fillRect(0, 84, 128, 20, ag::hex(0x2e8b3e));
+  icon.blit(images.at("images/main_menu/golf-ball.png").upscaled(4), 8, 8);
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   fs::path outDir = argv[1];
-  fs::path sheetPath, previewDir;
+  fs::path sheetPath, previewDir, iconPath;
   bool sound = true;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
@@ -43,6 +54,8 @@ int main(int argc, char** argv) {
       sheetPath = argv[++i];
     else if (a == "--previews" && i + 1 < argc)
       previewDir = argv[++i];
+    else if (a == "--icon" && i + 1 < argc)
+      iconPath = argv[++i];
     else if (a == "--no-sound")
       sound = false;
     else
@@ -59,6 +72,7 @@ int main(int argc, char** argv) {
   for (const auto& [path, img] : images) ok &= writeImage(outDir / path, img);
   if (!sheetPath.empty())
     ok &= writeImage(sheetPath, ag::contactSheet(images, font));
+  if (!iconPath.empty()) ok &= writeImage(iconPath, desktopIcon(images));
   if (!previewDir.empty())
     for (int c = 1; c <= 5; ++c)
       ok &= writeImage(previewDir / ("course_" + std::to_string(c) + ".png"),
