@@ -1,22 +1,26 @@
 // SDL2 binding of the platform.
 //
 // Two ways to draw the screen:
-//  - an accelerated window draws with SDL textures and SDL_RenderGeometry on
-//    a render-target texture, scaled to the window when presented;
-//  - everywhere else (zembrolt-sim, the tests, a window without GPU) the
-//    screen is an RGBA surface drawn by our own rasteriser. SDL's software
-//    renderer cannot stand in here: it truncates vertices to whole pixels,
-//    maps textures onto one texel less than they have (a quarter-turned
-//    sprite loses its last column) and overflows on full-screen triangles.
-//    Ours follows the rules a GPU does: a pixel is drawn when its centre is
-//    inside the shape (top-left rule on the edges), it takes the texel under
-//    its centre, and blends source-over.
+//  - a window with a GPU draws with SDL textures and SDL_RenderGeometry on a
+//    render-target texture, scaled to the window when presented;
+//  - everywhere else (zembrolt-sim, the tests, a window without a GPU or
+//    with OpenGL rasterised on the CPU, as under Xvfb) the screen is an RGBA
+//    surface drawn by our own rasteriser and shown through the window's own
+//    surface. SDL's software renderer cannot stand in here: it truncates
+//    vertices to whole pixels, maps textures onto one texel less than they
+//    have (a quarter-turned sprite loses its last column) and overflows on
+//    full-screen triangles.
+// Both follow the rules a GPU does: a pixel is drawn when its centre is
+// inside the shape (top-left rule on the edges), it takes the texel under
+// its centre, and blends source-over; they agree pixel for pixel on
+// translations, quarter turns, mirrors and whole scales.
 #include "platform/sdl_platform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,6 +63,12 @@ int pixelFrom(double v, int lo, int hi) {
   return static_cast<int>(p);
 }
 
+// Both ways of drawing sample a hair past the pixel centre, so a centre
+// exactly on a texel boundary (half-pixel offsets) takes the texel after it
+// however the arithmetic rounds: GPU interpolation lands a hair either side.
+constexpr double texelNudge = 1.0 / 1024;
+
+// floor(v) kept within [0, size): truncation is the floor once v > 0.
 int clampIndex(double v, int size) {
   if (!(v > 0)) return 0;
   if (v >= size - 1) return size - 1;
@@ -148,11 +158,31 @@ inline void blendPixel(std::uint8_t* d, const std::uint8_t* s) {
   d[3] = static_cast<std::uint8_t>((a * 255 + d[3] * k + 127) / 255);
 }
 
+// Source-over of n neighbouring pixels from n neighbouring texels. Opaque
+// runs (backgrounds, most of every sprite) are copied whole.
+void blendRow(std::uint8_t* d, const std::uint8_t* s, int n) {
+  int i = 0;
+  while (i < n) {
+    int j = i;
+    while (j < n && s[j * 4 + 3] == 255) ++j;
+    if (j > i) {
+      std::memcpy(d + i * 4, s + i * 4, static_cast<std::size_t>(j - i) * 4);
+      i = j;
+    } else {
+      blendPixel(d + i * 4, s + i * 4);
+      ++i;
+    }
+  }
+}
+
 // The exact software screen: RGBA bytes in an SDL surface (for PNG saving
-// and window upload).
+// and for showing in a window).
 class Canvas {
  public:
-  explicit Canvas(SDL_Surface* surface) : surface_(surface) {}
+  explicit Canvas(SDL_Surface* surface) : surface_(surface) {
+    // Shown in a window as it is: copied, not blended.
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  }
   ~Canvas() { SDL_FreeSurface(surface_); }
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -168,6 +198,13 @@ class Canvas {
 
   void fill(Color c) {
     const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
+    if (c.r == c.g && c.g == c.b && c.b == c.a) {
+      // Clearing to transparent before every tick, mostly.
+      for (int y = 0; y < height(); ++y) {
+        std::memset(at(0, y), c.r, static_cast<std::size_t>(width()) * 4);
+      }
+      return;
+    }
     for (int y = 0; y < height(); ++y) {
       std::uint8_t* row = at(0, y);
       for (int x = 0; x < width(); ++x) std::memcpy(row + x * 4, px, 4);
@@ -189,11 +226,13 @@ class Canvas {
     const std::uint8_t* texels = picture.rgba.data();
     // The texel under a pixel centre, (ex, ey) from the translation. Every
     // path below evaluates these same expressions, so they agree exactly.
+    // A centre on a texel boundary takes the texel after it, and so does one
+    // within texelNudge before it, as in drawGeometry.
     auto texelX = [&](double ex, double ey) {
-      return clampIndex(std::floor((m.d * ex - m.c * ey) / det), w);
+      return clampIndex((m.d * ex - m.c * ey) / det + texelNudge, w);
     };
     auto texelY = [&](double ex, double ey) {
-      return clampIndex(std::floor((m.a * ey - m.b * ex) / det), h);
+      return clampIndex((m.a * ey - m.b * ex) / det + texelNudge, h);
     };
     // Unturned and quarter-turned pictures (nearly all of them) look up
     // their columns once per draw instead of once per pixel.
@@ -212,6 +251,11 @@ class Canvas {
       if (upright) {
         const std::uint8_t* line =
             texels + static_cast<std::size_t>(texelY(0, ey)) * w * 4;
+        if (columns_[x1 - 1] - columns_[x0] == x1 - 1 - x0) {
+          // Texel columns one after another (unscaled, unmirrored).
+          blendRow(row + x0 * 4, line + columns_[x0] * 4, x1 - x0);
+          return;
+        }
         for (int x = x0; x < x1; ++x) {
           blendPixel(row + x * 4, line + columns_[x] * 4);
         }
@@ -222,10 +266,17 @@ class Canvas {
                      column + static_cast<std::size_t>(columns_[x]) * w * 4);
         }
       } else {
+        // Any other angle: no exactness to keep, so step along the row with
+        // multiplications instead of dividing at every pixel.
+        const double uRow = -m.c * ey / det + texelNudge;
+        const double vRow = m.a * ey / det + texelNudge;
+        const double du = m.d / det;
+        const double dv = -m.b / det;
         for (int x = x0; x < x1; ++x) {
           const double ex = x + 0.5 - m.tx;
-          const std::size_t i =
-              static_cast<std::size_t>(texelY(ex, ey)) * w + texelX(ex, ey);
+          const int tx = clampIndex(uRow + du * ex, w);
+          const int ty = clampIndex(vRow + dv * ex, h);
+          const std::size_t i = static_cast<std::size_t>(ty) * w + tx;
           blendPixel(row + x * 4, texels + i * 4);
         }
       }
@@ -266,24 +317,19 @@ SDL_Surface* newRgbaSurface(int w, int h) {
   return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
+// A decoded image shared with every other picture made from it, or a single
+// colour (blank and filled pictures). Nothing in it belongs to a renderer, so
+// pictures can be made before any screen exists.
 class SdlPicture final : public Picture {
  public:
   SdlPicture(int w, int h, DecodedRef decoded)
-      : w_(w), h_(h), decoded(std::move(decoded)) {}
-  int width() const override { return w_; }
-  int height() const override { return h_; }
-  void resize(int w, int h) {
-    w_ = w;
-    h_ = h;
-  }
+      : w(w), h(h), decoded(std::move(decoded)) {}
+  int width() const override { return w; }
+  int height() const override { return h; }
 
- private:
-  int w_;
-  int h_;
-
- public:
-  // Without a decoded picture, the picture is all this colour.
-  DecodedRef decoded;
+  int w;
+  int h;
+  DecodedRef decoded;  // when null, the picture is all `color`
   Color color{0, 0, 0, 0};
   bool isScreen = false;
 };
@@ -306,6 +352,30 @@ SDL_FRect letterbox(int outW, int outH, int screenW, int screenH) {
           static_cast<float>(h)};
 }
 
+// True for SDL's software renderer and for OpenGL that rasterises on the
+// CPU (llvmpipe and friends, as under Xvfb or without GPU drivers): both
+// would spend far more than our canvas does on the same frame.
+bool drawsOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer's context is current: ask it who draws.
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString =
+      reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned glRenderer = 0x1F01;
+  const unsigned char* raw = getString(glRenderer);
+  if (!raw) return false;
+  std::string name(reinterpret_cast<const char*>(raw));
+  for (char& c : name) c = static_cast<char>(std::tolower(c));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"}) {
+    if (name.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // While the window lacks focus nothing ticks; the loop just looks at events
 // about this often.
 constexpr Uint32 unfocusedWaitMs = 16;
@@ -322,10 +392,19 @@ struct SdlPlatform::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* rendererSurface = nullptr;  // offscreen renderer's pixels
   SDL_Texture* target = nullptr;           // the screen, when drawn through SDL
-  SDL_Texture* upload = nullptr;           // the canvas, shown in a window
 
   bool videoStarted = false;
   InputState input;
+  // Presses seen since the last tick: a tap shorter than a frame (press and
+  // release between two samples) still counts as held, until a tick has
+  // seen it. Frames without ticks (fast displays) must not swallow it.
+  bool keyTapped[keyCount] = {};
+  bool mouseTapped = false;
+  // A press that came after the cursor moved, in the same frame, waits
+  // until a tick has seen the cursor's new place with the button up: the
+  // game sees the pointer arrive, then the click, as it happened.
+  bool movedThisFrame = false;
+  bool pressHeldBack = false;
   bool fullscreenWanted = false;
   int windowW = 0;
   int windowH = 0;
@@ -379,17 +458,15 @@ struct SdlPlatform::Impl {
   void release() {
     dropTextures();
     if (target) SDL_DestroyTexture(target);
-    if (upload) SDL_DestroyTexture(upload);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (rendererSurface) SDL_FreeSurface(rendererSurface);
     target = nullptr;
-    upload = nullptr;
     renderer = nullptr;
     window = nullptr;
     rendererSurface = nullptr;
     canvas.reset();
-    screen.resize(0, 0);
+    screen.w = screen.h = 0;
   }
 
   bool makeCanvas(int w, int h, std::string& error) {
@@ -449,12 +526,25 @@ struct SdlPlatform::Impl {
       textures.erase(found);
     }
     dropDeadTextures();
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC,
-                                             picture->width, picture->height);
+    // One spare column and row repeating the edge: room for drawGeometry's
+    // nudge, and what clamping to the edge would show anyway.
+    const int w = picture->width;
+    const int h = picture->height;
+    const std::size_t rowBytes = static_cast<std::size_t>(w + 1) * 4;
+    std::vector<std::uint8_t> padded(rowBytes * (h + 1));
+    for (int y = 0; y <= h; ++y) {
+      const std::uint8_t* from =
+          &picture->rgba[static_cast<std::size_t>(std::min(y, h - 1)) * w * 4];
+      std::uint8_t* to = &padded[rowBytes * y];
+      std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+      std::memcpy(to + static_cast<std::size_t>(w) * 4, from + (w - 1) * 4, 4);
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          SDL_TEXTUREACCESS_STATIC, w + 1, h + 1);
     if (!texture) return nullptr;  // too large for this renderer: not drawn
-    SDL_UpdateTexture(texture, nullptr, picture->rgba.data(),
-                      picture->width * 4);
+    SDL_UpdateTexture(texture, nullptr, padded.data(),
+                      static_cast<int>(rowBytes));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures.emplace(picture.get(), CachedTexture{picture, texture});
@@ -467,15 +557,17 @@ struct SdlPlatform::Impl {
                     SDL_Color color) {
     const double cx[4] = {0, static_cast<double>(w), static_cast<double>(w), 0};
     const double cy[4] = {0, 0, static_cast<double>(h), static_cast<double>(h)};
-    // A pixel centre exactly on a texel boundary (half-pixel offsets) takes
-    // the texel after it on our canvas; GPU interpolation lands a hair either
-    // side. A 1/1024-texel nudge makes it land after, like the canvas.
-    const double du = 1.0 / 1024 / w;
-    const double dv = 1.0 / 1024 / h;
-    const float u[4] = {static_cast<float>(du), static_cast<float>(1 + du),
-                        static_cast<float>(1 + du), static_cast<float>(du)};
-    const float v[4] = {static_cast<float>(dv), static_cast<float>(dv),
-                        static_cast<float>(1 + dv), static_cast<float>(1 + dv)};
+    // The texelNudge, within the [0, 1] SDL insists on thanks to the
+    // texture's spare column and row.
+    const double nudge = texelNudge;
+    const double tw = w + 1;
+    const double th = h + 1;
+    const float u0 = static_cast<float>(nudge / tw);
+    const float u1 = static_cast<float>((w + nudge) / tw);
+    const float v0 = static_cast<float>(nudge / th);
+    const float v1 = static_cast<float>((h + nudge) / th);
+    const float u[4] = {u0, u1, u1, u0};
+    const float v[4] = {v0, v0, v1, v1};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
       const double x = snapNoise(m.a * cx[i] + m.c * cy[i] + m.tx);
@@ -576,15 +668,41 @@ struct SdlPlatform::Impl {
     return true;
   }
 
+  void notePress(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+      for (int k = 0; k < keyCount; ++k) {
+        if (event.key.keysym.scancode == keyScancodes[k]) keyTapped[k] = true;
+      }
+    } else if (event.type == SDL_MOUSEMOTION) {
+      movedThisFrame = true;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN &&
+               event.button.button == SDL_BUTTON_LEFT) {
+      mouseTapped = true;
+      if (movedThisFrame && !input.mouse) pressHeldBack = true;
+    }
+  }
+
+  // After a frame whose ticks saw the input.
+  void forgetTaps() {
+    for (bool& tapped : keyTapped) tapped = false;
+    if (pressHeldBack) {
+      pressHeldBack = false;  // the press is next
+    } else {
+      mouseTapped = false;
+    }
+  }
+
   void sampleInput() {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     for (int k = 0; k < keyCount; ++k) {
-      input.keys[k] = keys[keyScancodes[k]] != 0;
+      input.keys[k] = keys[keyScancodes[k]] != 0 || keyTapped[k];
     }
     int mx = 0;
     int my = 0;
     const Uint32 buttons = SDL_GetMouseState(&mx, &my);
-    input.mouse = (buttons & SDL_BUTTON_LMASK) != 0;
+    input.mouse =
+        ((buttons & SDL_BUTTON_LMASK) != 0 || mouseTapped) && !pressHeldBack;
+    movedThisFrame = false;
     // Window coordinates to screen pixels, through the letterbox and any
     // difference between window points and drawable pixels.
     int winW = 0;
@@ -592,7 +710,7 @@ struct SdlPlatform::Impl {
     int outW = 0;
     int outH = 0;
     SDL_GetWindowSize(window, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    outputSize(outW, outH);
     if (winW <= 0 || winH <= 0 || outW <= 0 || outH <= 0) return;
     const SDL_FRect box =
         letterbox(outW, outH, screen.width(), screen.height());
@@ -604,26 +722,46 @@ struct SdlPlatform::Impl {
         static_cast<int>(std::floor((y - box.y) * screen.height() / box.h));
   }
 
-  void present(bool drewSomething) {
-    SDL_Texture* shown = target;
+  // The window's size in drawable pixels.
+  void outputSize(int& w, int& h) {
+    w = h = 0;
+    if (renderer) {
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+    } else if (SDL_Surface* out = SDL_GetWindowSurface(window)) {
+      w = out->w;
+      h = out->h;
+    }
+  }
+
+  void present() {
+    int outW = 0;
+    int outH = 0;
+    outputSize(outW, outH);
+    if (outW <= 0 || outH <= 0) return;
+    const SDL_FRect box =
+        letterbox(outW, outH, screen.width(), screen.height());
     if (canvas) {
-      if (drewSomething) {
-        SDL_UpdateTexture(upload, nullptr, canvas->surface()->pixels,
-                          canvas->surface()->pitch);
+      SDL_Surface* out = SDL_GetWindowSurface(window);
+      if (!out) return;
+      SDL_Rect to{static_cast<int>(std::lround(box.x)),
+                  static_cast<int>(std::lround(box.y)),
+                  static_cast<int>(std::lround(box.w)),
+                  static_cast<int>(std::lround(box.h))};
+      if (to.w != outW || to.h != outH) {
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
       }
-      shown = upload;
+      if (to.w == screen.width() && to.h == screen.height()) {
+        SDL_BlitSurface(canvas->surface(), nullptr, out, &to);
+      } else {
+        SDL_BlitScaled(canvas->surface(), nullptr, out, &to);
+      }
+      SDL_UpdateWindowSurface(window);
+      return;
     }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    if (outW > 0 && outH > 0) {
-      const SDL_FRect box =
-          letterbox(outW, outH, screen.width(), screen.height());
-      SDL_RenderCopyF(renderer, shown, nullptr, &box);
-    }
+    SDL_RenderCopyF(renderer, target, nullptr, &box);
     SDL_RenderPresent(renderer);
   }
 
@@ -664,21 +802,25 @@ struct SdlPlatform::Impl {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
       refreshHz = mode.refresh_rate;
     }
-    screen.resize(width, height);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-      // SDL's software geometry is not exact: draw on our canvas and show
-      // it through a streaming texture.
+    screen.w = width;
+    screen.h = height;
+    // A renderer named in SDL_RENDER_DRIVER is kept (checking the GPU path
+    // under Xvfb), unless it is SDL's software one.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool keep = chosen && *chosen && std::strcmp(chosen, "software") != 0;
+    if (!keep && drawsOnCpu(renderer)) {
+      // Without a GPU our canvas is cheaper than any SDL renderer (and
+      // exact): show it through the window's own surface instead.
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+      vsync = false;
       if (!makeCanvas(width, height, error)) return false;
-      upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                 SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!upload) {
+      // Else SDL shows window surfaces through OpenGL again on X11.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (!SDL_GetWindowSurface(window)) {
         error = SDL_GetError();
         return false;
       }
-      SDL_SetTextureScaleMode(upload, SDL_ScaleModeNearest);
-      SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
-      SDL_UpdateTexture(upload, nullptr, canvas->surface()->pixels,
-                        canvas->surface()->pitch);
       return true;
     }
     return makeTarget(width, height, error);
@@ -713,15 +855,30 @@ std::string SdlPlatform::run(const std::function<void(Picture&)>& update,
   FramePacer pacer(clock);
   PresentMonitor monitor(vsync, refreshHz);
 
+  // Unfocused, nothing changes on screen: present only when the window
+  // system has lost what was shown.
+  bool repaint = true;
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      const bool closed = event.type == SDL_QUIT ||
-                          (event.type == SDL_WINDOWEVENT &&
-                           event.window.event == SDL_WINDOWEVENT_CLOSE);
-      if (closed) {
+      if (event.type == SDL_QUIT) {
         m.release();
         return "";
+      }
+      m.notePress(event);
+      if (event.type != SDL_WINDOWEVENT) continue;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          m.release();
+          return "";
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          repaint = true;
+          break;
+        default:
+          break;
       }
     }
     const bool focused =
@@ -734,11 +891,14 @@ std::string SdlPlatform::run(const std::function<void(Picture&)>& update,
       m.clear();
       update(m.screen);
     }
-    m.present(ticks > 0);
+    if (ticks > 0) m.forgetTaps();
     if (!focused) {
+      if (repaint) m.present();
+      repaint = false;
       SDL_Delay(unfocusedWaitMs);
       continue;
     }
+    m.present();
     monitor.frameTook(clock() - frameStart);
     if (!monitor.displayPaces()) {
       // Nothing waits for the display: sleep until the next tick instead of
@@ -757,7 +917,8 @@ bool SdlPlatform::openOffscreen(int width, int height, std::string& error) {
     return false;
   }
   if (!m.makeCanvas(width, height, error)) return false;
-  m.screen.resize(width, height);
+  m.screen.w = width;
+  m.screen.h = height;
   return true;
 }
 
@@ -778,7 +939,8 @@ bool SdlPlatform::openOffscreenRenderer(int width, int height,
     m.release();
     return false;
   }
-  m.screen.resize(width, height);
+  m.screen.w = width;
+  m.screen.h = height;
   return true;
 }
 
