@@ -53,9 +53,11 @@ class shape {
   virtual ShapeKind kind() const = 0;
 };
 
-class box final : public shape {
+// A solid piece: its bounds, and the picture made for it at construction.
+template <typename ColliderType, ShapeKind Kind>
+class piece : public shape {
  public:
-  boxCollider Collider;
+  ColliderType Collider;
   PictureRef Graphic;
   DrawImageOptions Opts;
 
@@ -63,21 +65,11 @@ class box final : public shape {
   vector2 getMax() const override { return Collider.Max; }
   vector2 getMin() const override { return Collider.Min; }
   const DrawImageOptions& getOpts() const override { return Opts; }
-  ShapeKind kind() const override { return ShapeKind::box; }
+  ShapeKind kind() const override { return Kind; }
 };
 
-class triangle final : public shape {
- public:
-  triangleCollider Collider;
-  PictureRef Graphic;
-  DrawImageOptions Opts;
-
-  PictureRef getGraphic() const override { return Graphic; }
-  vector2 getMax() const override { return Collider.Max; }
-  vector2 getMin() const override { return Collider.Min; }
-  const DrawImageOptions& getOpts() const override { return Opts; }
-  ShapeKind kind() const override { return ShapeKind::triangle; }
-};
+class box final : public piece<boxCollider, ShapeKind::box> {};
+class triangle final : public piece<triangleCollider, ShapeKind::triangle> {};
 
 // The goal: no collisions, only the overlap test of the tick.
 struct hole {
