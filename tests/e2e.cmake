@@ -1,6 +1,12 @@
 # The real-window end-to-end test: needs Xvfb, openbox, xdotool, x11-utils,
 # wmctrl and ImageMagick, which scripts/test.sh installs.
+if(ZEMBROLT_SANITIZE)
+  set(ZEMBROLT_MENU_CPU_LIMIT 100)
+else()
+  set(ZEMBROLT_MENU_CPU_LIMIT 15)
+endif()
 add_test(NAME window_end_to_end
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh
-                 $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR})
+                 $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR}
+                 ${ZEMBROLT_MENU_CPU_LIMIT})
 set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Plays Zembrolt in a real X window the way a player would: real pointer and
 # key events through Xvfb, openbox and xdotool, screenshots of the window.
-# Usage: window_e2e.sh GAME_BINARY ASSET_DIR
+# Usage: window_e2e.sh GAME_BINARY ASSET_DIR [MENU_CPU_LIMIT_PERCENT]
 set -uo pipefail
 game=$1
 assets=$2
+# The menu's CPU budget holds for optimised builds; sanitizer builds pass a
+# looser one.
+cpu_limit=${3:-15}
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 100))"
 pids=()
@@ -90,7 +93,7 @@ sleep 3
 t1=$(ticks)
 cpu=$(( (t1 - t0) * 100 / $(getconf CLK_TCK) / 3 ))
 echo "menu CPU: ${cpu}% of one core"
-[ "$cpu" -lt 15 ] || fail "menu uses ${cpu}% of a core"
+[ "$cpu" -lt "$cpu_limit" ] || fail "menu uses ${cpu}% of a core"
 
 # The menu music reaches the sound output within the first second.
 wait_for 10 test -s "$work/audio.raw" || fail "no audio output"
