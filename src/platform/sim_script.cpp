@@ -48,11 +48,11 @@ bool parseInt(std::string_view text, int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool parseCursor(std::string_view spec, int& x, int& y) {
-  std::size_t comma = spec.find(',');
+bool parseCursor(std::string_view text, int& x, int& y) {
+  std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return false;
-  return parseInt(spec.substr(0, comma), x) &&
-         parseInt(spec.substr(comma + 1), y);
+  return parseInt(text.substr(0, comma), x) &&
+         parseInt(text.substr(comma + 1), y);
 }
 
 // Key names as the script spells them, in Key order.

@@ -7,6 +7,7 @@
 #include "game/levels_design.h"
 #include "game/menus.h"
 #include "game/state.h"
+#include "platform/sim_script.h"
 
 namespace shotsearch {
 
@@ -120,70 +121,27 @@ ShotResult Driver::shoot(const Snapshot& from, int aimTicks, int powerTicks,
   return r;
 }
 
-void Driver::tick(const TickInput& in) {
+namespace {
+void applyInput(QuietPlatform& platform, const TickInput& in) {
   for (int i = 0; i < keyCount; ++i) platform.keys[i] = in.keys[i];
   platform.mouse = in.mouse;
   platform.cursorX = in.cursorX;
   platform.cursorY = in.cursorY;
+}
+}  // namespace
+
+void Driver::tick(const TickInput& in) {
+  applyInput(platform, in);
   update(platform.screenPicture);
 }
 
+// The runner's own parser, expanded to one input per tick.
 bool parseScript(const std::string& text, std::vector<TickInput>& ticks,
                  std::string& error) {
-  static const std::pair<const char*, Key> names[] = {
-      {"left", Key::Left},
-      {"right", Key::Right},
-      {"up", Key::Up},
-      {"down", Key::Down},
-      {"space", Key::Space},
-      {"f", Key::F},
-      {"backslash", Key::Backslash},
-      {"1", Key::Digit1},
-      {"escape", Key::Escape}};
-  std::istringstream in(text);
-  int cx = 0, cy = 0;
-  int lineNumber = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++lineNumber;
-    if (auto hash = line.find('#'); hash != std::string::npos) {
-      line.resize(hash);
-    }
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word)) continue;
-    char* end = nullptr;
-    const long count = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0' || count < 1) {
-      error = "line " + std::to_string(lineNumber) + ": bad tick count";
-      return false;
-    }
-    TickInput t;
-    while (words >> word) {
-      bool known = false;
-      for (const auto& [name, key] : names) {
-        if (word == name) {
-          t.keys[static_cast<int>(key)] = true;
-          known = true;
-        }
-      }
-      if (word == "mouse") {
-        t.mouse = true;
-        known = true;
-      } else if (word.starts_with("cursor=")) {
-        if (std::sscanf(word.c_str(), "cursor=%d,%d", &cx, &cy) != 2) {
-          error = "line " + std::to_string(lineNumber) + ": bad cursor";
-          return false;
-        }
-        known = true;
-      }
-      if (!known) {
-        error = "line " + std::to_string(lineNumber) + ": unknown " + word;
-        return false;
-      }
-    }
-    t.cursorX = cx;
-    t.cursorY = cy;
-    for (long i = 0; i < count; ++i) ticks.push_back(t);
+  sim::Script script;
+  if (!sim::parseScript(text, script, error)) return false;
+  for (const sim::ScriptLine& line : script.lines) {
+    ticks.insert(ticks.end(), static_cast<std::size_t>(line.ticks), line.input);
   }
   return true;
 }
@@ -199,10 +157,7 @@ void replay(const std::vector<TickInput>& ticks,
   startUp();
   try {
     for (const TickInput& in : ticks) {
-      for (int i = 0; i < keyCount; ++i) platform.keys[i] = in.keys[i];
-      platform.mouse = in.mouse;
-      platform.cursorX = in.cursorX;
-      platform.cursorY = in.cursorY;
+      applyInput(platform, in);
       update(platform.screenPicture);
       const TraceState t = traceState();
       records.push_back(TickRecord{static_cast<int>(t.level),

@@ -8,6 +8,7 @@
 
 #include "game/ball.h"
 #include "null_platform.h"
+#include "platform/sdl_platform.h"
 
 namespace shotsearch {
 
@@ -83,11 +84,7 @@ struct ShotResult {
 };
 
 // One tick of held input, as a replay script line gives it.
-struct TickInput {
-  bool keys[zembrolt::keyCount] = {};
-  bool mouse = false;
-  int cursorX = 0, cursorY = 0;
-};
+using TickInput = zembrolt::InputState;
 
 // What a replay saw, tick by tick.
 struct TickRecord {
