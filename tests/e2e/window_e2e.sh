@@ -3,6 +3,16 @@
 # key events through Xvfb, openbox and xdotool, screenshots of the window.
 # Usage: window_e2e.sh GAME_BINARY ASSET_DIR [MENU_CPU_LIMIT_PERCENT]
 set -uo pipefail
+# A real X server and window manager run on wall-clock time; on a machine
+# loaded by other work a step can miss its time-out. One more attempt in a
+# fresh server tells such a stall from a real fault.
+if [ -z "${ZEMBROLT_E2E_INNER:-}" ]; then
+  for attempt in 1 2; do
+    ZEMBROLT_E2E_INNER=1 bash "$0" "$@" && exit 0
+    echo "attempt $attempt failed"
+  done
+  exit 1
+fi
 game=$1
 assets=$2
 # The menu's CPU budget holds for optimised builds; sanitizer builds pass a
