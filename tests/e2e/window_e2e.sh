@@ -19,7 +19,6 @@ assets=$2
 # looser one.
 cpu_limit=${3:-15}
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 100))"
 pids=()
 
 cleanup() {
@@ -32,6 +31,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   [ -f "$work/out.txt" ] && { echo "--- game output"; tail -20 "$work/out.txt"; }
+  [ -f "$work/err.txt" ] && { echo "--- game errors"; tail -20 "$work/err.txt"; }
   exit 1
 }
 
@@ -46,9 +46,12 @@ wait_for() {
   done
 }
 
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and tells it through a pipe.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" \
+  >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
 wait_for 20 xdpyinfo || fail "Xvfb did not start"
 openbox >/dev/null 2>&1 &
 pids+=($!)
