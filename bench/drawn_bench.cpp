@@ -14,28 +14,44 @@
 namespace zembrolt::bench {
 namespace {
 
-// A whole tick with the ball resting on course 1, drawn on the offscreen
-// 1200x600 screen.
-void BM_RestingTickDrawn(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+// The game on the offscreen 1200x600 screen, after its first tick.
+struct DrawnSession {
   SdlPlatform platform;
-  std::string error;
-  if (!platform.openOffscreen(1200, 600, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   SdlAudio audio;
-  resetGameState();
-  bindPlatform(platform, audio);
-  startUp();
-  update(platform.screen());
-  set_first_level();
-  for (auto _ : state) {
+  bool ready = false;
+  std::string error;
+
+  DrawnSession() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!platform.openOffscreen(1200, 600, error)) return;
+    resetGameState();
+    bindPlatform(platform, audio);
+    startUp();
+    tick();
+    ready = true;
+  }
+  ~DrawnSession() { resetGameState(); }
+  void tick() {
     platform.clearScreen();
     update(platform.screen());
   }
-  resetGameState();
+};
+
+// A whole tick of the main menu, drawn.
+void BM_MenuTickDrawn(benchmark::State& state) {
+  DrawnSession s;
+  if (!s.ready) return state.SkipWithError(s.error.c_str());
+  for (auto _ : state) s.tick();
+}
+BENCHMARK(BM_MenuTickDrawn)->Unit(benchmark::kMicrosecond);
+
+// A whole tick with the ball resting on course 1, drawn.
+void BM_RestingTickDrawn(benchmark::State& state) {
+  DrawnSession s;
+  if (!s.ready) return state.SkipWithError(s.error.c_str());
+  set_first_level();
+  for (auto _ : state) s.tick();
 }
 BENCHMARK(BM_RestingTickDrawn)->Unit(benchmark::kMicrosecond);
 

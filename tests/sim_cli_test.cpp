@@ -91,7 +91,8 @@ class SimCli : public ::testing::Test {
   // Runs the sim in the asset folder, as the game runs, with stdin from
   // `input` and stdout and stderr caught in files.
   RunResult run(const std::vector<std::string>& args,
-                const fs::path& input = "/dev/null") {
+                const fs::path& input = "/dev/null",
+                const fs::path& workDir = ZEMBROLT_ASSETS_DIR) {
     fs::path outPath = file("stdout.txt");
     fs::path errPath = file("stderr.txt");
     posix_spawn_file_actions_t actions;
@@ -101,7 +102,7 @@ class SimCli : public ::testing::Test {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, ZEMBROLT_ASSETS_DIR);
+    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
 
     std::vector<std::string> argvText = {ZEMBROLT_SIM_PATH};
     argvText.insert(argvText.end(), args.begin(), args.end());
@@ -251,5 +252,62 @@ TEST_F(SimCli, ShotIsA1200By600Png) {
   }
   EXPECT_EQ(readFile(shot), readFile(again));
 }
+
+}  // namespace
+
+namespace {
+
+// A sound file that is missing or not an MP3 ends the game through the
+// fatal log: one line, local date and time first, naming the file; status 1.
+struct BrokenSound {
+  const char* name;
+  const char* file;      // under sounds/
+  const char* contents;  // nullptr: the file is missing
+  const char* script;
+};
+
+class SimBrokenSound : public SimCli,
+                       public ::testing::WithParamInterface<BrokenSound> {
+ protected:
+  // An asset folder like the real one, with one sound file replaced.
+  fs::path brokenAssets(const BrokenSound& c) {
+    const fs::path assets = file("assets");
+    const fs::path real = ZEMBROLT_ASSETS_DIR;
+    fs::create_directories(assets / "sounds");
+    fs::create_directory_symlink(real / "images", assets / "images");
+    fs::create_directory_symlink(real / "balls", assets / "balls");
+    for (const auto& entry : fs::directory_iterator(real / "sounds")) {
+      if (entry.path().filename() == c.file) continue;
+      fs::create_symlink(entry.path(),
+                         assets / "sounds" / entry.path().filename());
+    }
+    if (c.contents) writeFile(assets / "sounds" / c.file, c.contents);
+    return assets;
+  }
+};
+
+TEST_P(SimBrokenSound, EndsThroughTheFatalLog) {
+  const BrokenSound& c = GetParam();
+  const fs::path assets = brokenAssets(c);
+  const fs::path s = script(c.script);
+  RunResult r = run({s.string()}, "/dev/null", assets);
+  EXPECT_EQ(r.status, 1) << r.err;
+  static const std::regex fatal(
+      "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} sounds/[^:]+: "
+      ".+\n");
+  EXPECT_TRUE(std::regex_match(r.err, fatal)) << r.err;
+  EXPECT_NE(r.err.find(std::string("sounds/") + c.file + ": "),
+            std::string::npos)
+      << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, SimBrokenSound,
+    ::testing::Values(
+        BrokenSound{"MissingMenuTrackAtStartUp", "music_1.mp3", nullptr, "1\n"},
+        BrokenSound{"CorruptClick", "click.mp3", "not a sound at all\n", "1\n"},
+        BrokenSound{"MissingCourseTrackWhenTheCourseStarts", "music_2.mp3",
+                    nullptr, "1 cursor=610,230\n1 cursor=610,230 mouse\n5\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
