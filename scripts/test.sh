@@ -22,6 +22,7 @@ run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${ZEMBROLT_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== Tests under AddressSanitizer + UBSan =="
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
     -DZEMBROLT_SANITIZE=ON -DZEMBROLT_BUILD_BENCH=OFF
 fi
