@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/menus.h"
@@ -35,18 +37,16 @@ void resetMenus() {
 namespace {
 // A menu picture goes on top of the decorations; a changed picture is
 // appended again rather than replaced, so the newest shows.
-void appendMenuPicture(const char* path, vector2 min, vector2 max) {
+void appendMenuPicture(const std::string& path, vector2 min, vector2 max) {
   box_str = path;
   prefetchGraphics();
   lvl.add_uninteractable_image(newSpecialBox(min, max));
 }
 
-const char* optionPicture(bool selected, const char* name) {
-  static const std::string folders[2] = {"images/buttons/buttons_unselected/",
-                                         "images/buttons/buttons_selected/"};
-  static std::string path;
-  path = folders[selected ? 1 : 0] + name;
-  return path.c_str();
+std::string optionPicture(bool selected, const char* name) {
+  const char* folder = selected ? "images/buttons/buttons_selected/"
+                                : "images/buttons/buttons_unselected/";
+  return std::string(folder) + name;
 }
 }  // namespace
 
