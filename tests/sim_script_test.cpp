@@ -1,5 +1,5 @@
 // zembrolt-sim's script and command line parsing, and its trace lines.
-#include "platform/sim_script.h"
+#include "sim/sim_script.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/trace_format.h"
+#include "sim/trace_format.h"
 
 namespace zembrolt::sim {
 namespace {

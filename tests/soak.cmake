@@ -1,3 +1,6 @@
+if(NOT TARGET zembrolt-soak)
+  return()
+endif()
 # Short versions of the soak and the fuzzer; the long ones are run by hand
 # (see README.md). Under the sanitizers drawing is many times slower, so the
 # long stretches there run the game logic without drawing.

@@ -7,7 +7,7 @@
 #include "game/levels_design.h"
 #include "game/menus.h"
 #include "game/state.h"
-#include "platform/sim_script.h"
+#include "sim/sim_script.h"
 
 namespace shotsearch {
 

@@ -11,8 +11,8 @@
 #include "game/game.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
-#include "platform/sim_script.h"
-#include "platform/trace_format.h"
+#include "sim/sim_script.h"
+#include "sim/trace_format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/trace_format.h"
+#include "sim/trace_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/sim_script.h"
+#include "sim/sim_script.h"
 
 #include <cerrno>
 #include <charconv>

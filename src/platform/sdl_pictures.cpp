@@ -1,0 +1,132 @@
+// Pictures on SDL: decoding files (cached by path) and one texture per
+// decoded picture for the SDL renderer.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl_platform_impl.h"
+
+namespace zembrolt {
+
+using sdl::SdlPicture;
+
+void SdlPlatform::Impl::dropTextures() {
+  for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+  textures.clear();
+}
+
+void SdlPlatform::Impl::dropDeadTextures() {
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->second.owner.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* SdlPlatform::Impl::textureFor(const DecodedRef& picture) {
+  const auto found = textures.find(picture.get());
+  if (found != textures.end()) {
+    if (!found->second.owner.expired()) return found->second.texture;
+    SDL_DestroyTexture(found->second.texture);
+    textures.erase(found);
+  }
+  dropDeadTextures();
+  // One spare column and row repeating the edge: room for drawGeometry's
+  // nudge, and what clamping to the edge would show anyway.
+  const int w = picture->width;
+  const int h = picture->height;
+  const std::size_t rowBytes = static_cast<std::size_t>(w + 1) * 4;
+  std::vector<std::uint8_t> padded(rowBytes * (h + 1));
+  for (int y = 0; y <= h; ++y) {
+    const std::uint8_t* from =
+        &picture->rgba[static_cast<std::size_t>(std::min(y, h - 1)) * w * 4];
+    std::uint8_t* to = &padded[rowBytes * y];
+    std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+    std::memcpy(to + static_cast<std::size_t>(w) * 4, from + (w - 1) * 4, 4);
+  }
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w + 1, h + 1);
+  if (!texture) return nullptr;  // too large for this renderer: not drawn
+  SDL_UpdateTexture(texture, nullptr, padded.data(),
+                    static_cast<int>(rowBytes));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures.emplace(picture.get(), CachedTexture{picture, texture});
+  ++texturesCreated;
+  return texture;
+}
+
+DecodedRef SdlPlatform::decodePicture(const std::string& path) {
+  if (path.empty()) return nullptr;
+  auto& cache = impl_->decoded;
+  const auto found = cache.find(path);
+  if (found != cache.end()) return found->second;
+
+  // Failures are remembered too: asking again does no file I/O either way.
+  DecodedRef result;
+  if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    SDL_Surface* rgba =
+        SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba && rgba->w >= 1 && rgba->h >= 1 && SDL_LockSurface(rgba) == 0) {
+      auto picture = std::make_shared<DecodedPicture>();
+      picture->width = rgba->w;
+      picture->height = rgba->h;
+      const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+      picture->rgba.resize(rowBytes * rgba->h);
+      for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&picture->rgba[rowBytes * y],
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    rowBytes);
+      }
+      SDL_UnlockSurface(rgba);
+      result = std::move(picture);
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+  }
+  cache.emplace(path, result);
+  return result;
+}
+
+PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {
+  if (!decoded || decoded->width < 1 || decoded->height < 1) return nullptr;
+  const std::size_t needed =
+      static_cast<std::size_t>(decoded->width) * decoded->height * 4;
+  if (decoded->rgba.size() < needed) return nullptr;
+  return std::make_shared<SdlPicture>(decoded->width, decoded->height, decoded);
+}
+
+PictureRef SdlPlatform::newBlankPicture(int w, int h) {
+  if (w < 1 || h < 1) return nullptr;
+  return std::make_shared<SdlPicture>(w, h, nullptr);
+}
+
+void SdlPlatform::fill(Picture& picture, Color color) {
+  auto* p = dynamic_cast<SdlPicture*>(&picture);
+  if (!p) return;
+  if (p->isScreen) {
+    impl_->fillScreen(color);
+    return;
+  }
+  // Filling replaces every pixel: what was decoded is no longer needed.
+  p->decoded.reset();
+  p->color = color;
+}
+
+long long SdlPlatform::texturesCreated() const {
+  return impl_->texturesCreated;
+}
+
+int SdlPlatform::texturesAlive() const {
+  return static_cast<int>(impl_->textures.size());
+}
+
+}  // namespace zembrolt
