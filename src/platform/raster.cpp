@@ -25,6 +25,36 @@ int clampIndex(double v, int size) {
   return static_cast<int>(v);
 }
 
+// The corners of m([0,w] x [0,h]), or false when they are not all finite
+// or the transform is flat.
+bool corners(const Affine& m, double w, double h, double (&px)[4],
+             double (&py)[4]) {
+  const double det = m.a * m.d - m.b * m.c;
+  if (!std::isfinite(det) || det == 0) return false;
+  px[0] = m.tx;
+  px[1] = m.a * w + m.tx;
+  px[2] = m.a * w + m.c * h + m.tx;
+  px[3] = m.c * h + m.tx;
+  py[0] = m.ty;
+  py[1] = m.b * w + m.ty;
+  py[2] = m.b * w + m.d * h + m.ty;
+  py[3] = m.d * h + m.ty;
+  for (int i = 0; i < 4; ++i) {
+    if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return false;
+  }
+  return true;
+}
+
+// The pixels whose centres lie within the corners' bounding box.
+Rect cornerBounds(const double (&px)[4], const double (&py)[4], int screenW,
+                  int screenH) {
+  const auto [minX, maxX] = std::minmax({px[0], px[1], px[2], px[3]});
+  const auto [minY, maxY] = std::minmax({py[0], py[1], py[2], py[3]});
+  Rect r{pixelFrom(minX, 0, screenW), pixelFrom(minY, 0, screenH),
+         pixelFrom(maxX, 0, screenW), pixelFrom(maxY, 0, screenH)};
+  return r.empty() ? Rect{} : r;
+}
+
 // Calls span(y, x0, x1) for each screen row with the pixels [x0, x1) whose
 // centres lie in the parallelogram m([0,w] x [0,h]). On an edge through a
 // centre the top-left rule decides, as on a GPU: left edges and flat top
@@ -33,25 +63,12 @@ int clampIndex(double v, int size) {
 template <typename Span>
 void forEachSpan(const Affine& m, double w, double h, int screenW, int screenH,
                  Span&& span) {
+  double px[4], py[4];
+  if (!corners(m, w, h, px, py)) return;
   const double det = m.a * m.d - m.b * m.c;
-  if (!std::isfinite(det) || det == 0) return;
-  const double px[4] = {m.tx, m.a * w + m.tx, m.a * w + m.c * h + m.tx,
-                        m.c * h + m.tx};
-  const double py[4] = {m.ty, m.b * w + m.ty, m.b * w + m.d * h + m.ty,
-                        m.d * h + m.ty};
-  double minX = px[0], maxX = px[0], minY = py[0], maxY = py[0];
-  for (int i = 0; i < 4; ++i) {
-    if (!std::isfinite(px[i]) || !std::isfinite(py[i])) return;
-    minX = std::min(minX, px[i]);
-    maxX = std::max(maxX, px[i]);
-    minY = std::min(minY, py[i]);
-    maxY = std::max(maxY, py[i]);
-  }
-  const int y0 = pixelFrom(minY, 0, screenH);
-  const int y1 = pixelFrom(maxY, 0, screenH);
-  const int xs0 = pixelFrom(minX, 0, screenW);
-  const int xs1 = pixelFrom(maxX, 0, screenW);
-  if (y0 >= y1 || xs0 >= xs1) return;
+  const Rect box = cornerBounds(px, py, screenW, screenH);
+  if (box.empty()) return;
+  const int y0 = box.y0, y1 = box.y1, xs0 = box.x0, xs1 = box.x1;
 
   // Inward normals: the corners run clockwise on screen when det > 0.
   struct Edge {
@@ -137,6 +154,39 @@ double snapNoise(double v) {
   return std::fabs(v - grid) <= 1e-9 * std::max(1.0, std::fabs(v)) ? grid : v;
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+          std::max(a.y1, b.y1)};
+}
+
+Rect drawBounds(const Affine& m, double w, double h, int screenW, int screenH) {
+  double px[4], py[4];
+  if (!corners(m, w, h, px, py)) return {};
+  return cornerBounds(px, py, screenW, screenH);
+}
+
+Rect glyphBounds(const std::string& text, int dx, int dy, int screenW,
+                 int screenH) {
+  int cols = 0;
+  int lines = 1;
+  int col = 0;
+  for (const char ch : text) {
+    if (ch == '\n') {
+      col = 0;
+      ++lines;
+    } else {
+      cols = std::max(cols, ++col);
+    }
+  }
+  if (cols == 0) return {};
+  Rect r{std::max(dx, 0), std::max(dy, 0),
+         std::min(dx + cols * debug_font::cellWidth, screenW),
+         std::min(dy + lines * debug_font::cellHeight, screenH)};
+  return r.empty() ? Rect{} : r;
+}
+
 Affine canonical(const GeoM& g) {
   return {snapNoise(g.a), snapNoise(g.b),  snapNoise(g.c),
           snapNoise(g.d), snapNoise(g.tx), snapNoise(g.ty)};
@@ -154,6 +204,14 @@ void Canvas::fill(Color c) {
   for (int y = 0; y < height(); ++y) {
     std::uint8_t* row = at(0, y);
     for (int x = 0; x < width(); ++x) std::memcpy(row + x * 4, px, 4);
+  }
+}
+
+void Canvas::copyFrom(const Canvas& from, const Rect& r) {
+  if (r.empty()) return;
+  const std::size_t bytes = static_cast<std::size_t>(r.x1 - r.x0) * 4;
+  for (int y = r.y0; y < r.y1; ++y) {
+    std::memcpy(at(r.x0, y), from.at(r.x0, y), bytes);
   }
 }
 

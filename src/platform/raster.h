@@ -31,6 +31,26 @@ Affine canonical(const GeoM& g);
 // rounds: GPU interpolation lands a hair either side.
 constexpr double texelNudge = 1.0 / 1024;
 
+// Pixels [x0, x1) x [y0, y1) of the screen.
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  long long area() const {
+    return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0);
+  }
+};
+
+// The smallest rectangle holding both.
+Rect unite(const Rect& a, const Rect& b);
+
+// Every pixel a w x h picture drawn through m may touch on a screenW x
+// screenH screen (empty when it touches none).
+Rect drawBounds(const Affine& m, double w, double h, int screenW, int screenH);
+
+// Every pixel drawGlyphs may touch for this text at (dx, dy).
+Rect glyphBounds(const std::string& text, int dx, int dy, int screenW,
+                 int screenH);
+
 // RGBA8 rows the canvas draws on; `pitch` bytes from one row to the next.
 struct PixelRows {
   std::uint8_t* pixels = nullptr;
@@ -51,6 +71,8 @@ class Canvas {
 
   // Every pixel replaced, no blending.
   void fill(Color c);
+  // The pixels of r copied from another canvas of the same size.
+  void copyFrom(const Canvas& from, const Rect& r);
   // A w x h rectangle of one colour through the transform.
   void drawSolid(const Affine& m, int w, int h, Color c);
   void drawImage(const Affine& m, const DecodedPicture& picture);

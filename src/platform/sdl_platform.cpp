@@ -60,6 +60,9 @@ void SdlPlatform::Impl::release() {
   window = nullptr;
   rendererSurface = nullptr;
   canvas.reset();
+  retained.reset();
+  pending.clear();
+  alphaKinds.clear();
   screen.w = screen.h = 0;
 }
 
@@ -71,6 +74,10 @@ bool SdlPlatform::Impl::makeCanvas(int w, int h, std::string& error) {
   }
   canvas = std::make_unique<SurfaceCanvas>(surface);
   canvas->fill({0, 0, 0, 0});
+  retained = std::make_unique<raster::RetainedFrame>(w, h);
+  pending.clear();
+  pendingDrawn = true;
+  unshown.assign(1, raster::Rect{0, 0, w, h});
   return true;
 }
 
@@ -92,7 +99,8 @@ bool SdlPlatform::Impl::makeTarget(int w, int h, std::string& error) {
 
 void SdlPlatform::Impl::clear() {
   if (canvas) {
-    canvas->fill({0, 0, 0, 0});
+    pending.clear();
+    pendingDrawn = false;
   } else if (target) {
     SDL_SetRenderTarget(renderer, target);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -102,7 +110,8 @@ void SdlPlatform::Impl::clear() {
 
 void SdlPlatform::Impl::fillScreen(Color c) {
   if (canvas) {
-    canvas->fill(c);
+    pending.clear();  // every pixel replaced
+    record(raster::DrawCommand::fill(c));
   } else if (target) {
     SDL_SetRenderTarget(renderer, target);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -141,12 +150,41 @@ void SdlPlatform::Impl::drawGeometry(const raster::Affine& m, int w, int h,
   SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
 }
 
+void SdlPlatform::Impl::record(raster::DrawCommand command) {
+  pending.push_back(std::move(command));
+  pendingDrawn = false;
+}
+
+bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
+  const auto found = alphaKinds.find(picture.get());
+  if (found != alphaKinds.end() && !found->second.owner.expired()) {
+    return found->second.binary;
+  }
+  // A new picture, maybe at the address of one that is gone.
+  std::erase_if(alphaKinds,
+                [](const auto& e) { return e.second.owner.expired(); });
+  const bool binary = raster::alphaIsBinary(*picture);
+  alphaKinds.emplace(picture.get(), AlphaKind{picture, binary});
+  return binary;
+}
+
+// The listed draws onto the canvas, repeats left out.
+void SdlPlatform::Impl::rasteriseCanvas() {
+  if (!canvas || pendingDrawn) return;
+  raster::dropRepeatedDraws(pending, repeatScratch);
+  const auto& changed = retained->draw(*canvas, pending);
+  unshown.insert(unshown.end(), changed.begin(), changed.end());
+  pendingDrawn = true;
+}
+
 void SdlPlatform::Impl::draw(const SdlPicture& src, const raster::Affine& m) {
   if (canvas) {
     if (src.decoded) {
-      canvas->drawImage(m, *src.decoded);
+      record(
+          raster::DrawCommand::image(m, src.decoded, repeatable(src.decoded)));
     } else {
-      canvas->drawSolid(m, src.width(), src.height(), src.color);
+      record(
+          raster::DrawCommand::solid(m, src.width(), src.height(), src.color));
     }
     return;
   }
@@ -165,8 +203,7 @@ void SdlPlatform::Impl::draw(const SdlPicture& src, const raster::Affine& m) {
 void SdlPlatform::Impl::drawText(const std::string& text) {
   // Shadows first, all of them, so no shadow covers a glyph.
   if (canvas) {
-    canvas->drawGlyphs(text, 1, 1, {0, 0, 0, 255});
-    canvas->drawGlyphs(text, 0, 0, {255, 255, 255, 255});
+    record(raster::DrawCommand::glyphs(text));
     return;
   }
   if (!target) return;
@@ -209,6 +246,7 @@ bool SdlPlatform::Impl::readScreen(std::vector<std::uint8_t>& rgba,
   const int h = screen.height();
   rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
   if (canvas) {
+    rasteriseCanvas();
     for (int y = 0; y < h; ++y) {
       std::memcpy(&rgba[static_cast<std::size_t>(y) * w * 4], canvas->at(0, y),
                   static_cast<std::size_t>(w) * 4);
@@ -274,6 +312,8 @@ void SdlPlatform::clearScreen() {
   impl_->clear();
 }
 
+void SdlPlatform::rasteriseScreen() { impl_->rasteriseCanvas(); }
+
 Picture& SdlPlatform::screen() { return impl_->screen; }
 
 Color SdlPlatform::screenPixel(int x, int y) {
@@ -282,6 +322,7 @@ Color SdlPlatform::screenPixel(int x, int y) {
     return {0, 0, 0, 0};
   }
   if (m.canvas) {
+    m.rasteriseCanvas();
     const std::uint8_t* p = m.canvas->at(x, y);
     return {p[0], p[1], p[2], p[3]};
   }

@@ -39,6 +39,9 @@ class SdlPlatform final : public Platform {
   void setInput(const InputState& input);
   // Clears the screen to fully transparent, as before every tick.
   void clearScreen();
+  // Rasterises the software screen's draws now (else that waits until the
+  // screen is shown, saved or read).
+  void rasteriseScreen();
   Picture& screen();
   // RGBA of one screen pixel (tests).
   Color screenPixel(int x, int y);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/raster.h"
+#include "platform/retained_frame.h"
 #include "platform/sdl_platform.h"
 
 namespace zembrolt::sdl {
@@ -71,7 +73,20 @@ struct SdlPlatform::Impl {
   SdlPicture screen{0, 0, nullptr};
 
   // Exact software screen (offscreen, or a window without acceleration).
+  // The tick's draws are listed and rasterised when the screen is looked
+  // at (shown, saved, read), redrawing only what changed.
   std::unique_ptr<SurfaceCanvas> canvas;
+  std::unique_ptr<raster::RetainedFrame> retained;
+  raster::DrawList pending;           // this tick's draws so far
+  bool pendingDrawn = true;           // the canvas shows `pending`
+  std::vector<raster::Rect> unshown;  // changed since the window last showed
+  std::unordered_map<std::uint64_t, std::size_t> repeatScratch;
+  // Whether a decoded picture's alpha is only 0 or 255, by picture.
+  struct AlphaKind {
+    std::weak_ptr<const DecodedPicture> owner;
+    bool binary = false;
+  };
+  std::unordered_map<const DecodedPicture*, AlphaKind> alphaKinds;
   // SDL renderer and what it draws on.
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -118,6 +133,9 @@ struct SdlPlatform::Impl {
                     SDL_Color color);
   void draw(const SdlPicture& src, const raster::Affine& m);
   void drawText(const std::string& text);
+  void record(raster::DrawCommand command);
+  bool repeatable(const DecodedRef& picture);
+  void rasteriseCanvas();
   bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
 
   // Textures of pictures (sdl_pictures.cpp).
@@ -133,7 +151,9 @@ struct SdlPlatform::Impl {
   // Window and present (sdl_window.cpp).
   bool startVideo(std::string& error);
   void outputSize(int& w, int& h);
-  void present();
+  // Everything when the window lost what it showed, else what changed.
+  void present(bool everything);
+  void presentCanvas(int outW, int outH, const SDL_FRect& box, bool everything);
   bool openWindow(int width, int height, int scale, const std::string& title,
                   bool& vsync, double& refreshHz, std::string& error);
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/frame_pacer.h"
 #include "platform/sdl_platform_impl.h"
@@ -86,28 +87,14 @@ void SdlPlatform::Impl::outputSize(int& w, int& h) {
   }
 }
 
-void SdlPlatform::Impl::present() {
+void SdlPlatform::Impl::present(bool everything) {
   int outW = 0;
   int outH = 0;
   outputSize(outW, outH);
   if (outW <= 0 || outH <= 0) return;
   const SDL_FRect box = letterbox(outW, outH, screen.width(), screen.height());
   if (canvas) {
-    SDL_Surface* out = SDL_GetWindowSurface(window);
-    if (!out) return;
-    SDL_Rect to{static_cast<int>(std::lround(box.x)),
-                static_cast<int>(std::lround(box.y)),
-                static_cast<int>(std::lround(box.w)),
-                static_cast<int>(std::lround(box.h))};
-    if (to.w != outW || to.h != outH) {
-      SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    }
-    if (to.w == screen.width() && to.h == screen.height()) {
-      SDL_BlitSurface(canvas->surface(), nullptr, out, &to);
-    } else {
-      SDL_BlitScaled(canvas->surface(), nullptr, out, &to);
-    }
-    SDL_UpdateWindowSurface(window);
+    presentCanvas(outW, outH, box, everything);
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
@@ -115,6 +102,47 @@ void SdlPlatform::Impl::present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopyF(renderer, target, nullptr, &box);
   SDL_RenderPresent(renderer);
+}
+
+// The software screen through the window's own surface: only the parts
+// drawn anew since the last present, nothing when none changed, all of it
+// when the window lost what it showed or scales the screen.
+void SdlPlatform::Impl::presentCanvas(int outW, int outH, const SDL_FRect& box,
+                                      bool everything) {
+  rasteriseCanvas();
+  SDL_Surface* out = SDL_GetWindowSurface(window);
+  if (!out) return;
+  SDL_Rect to{static_cast<int>(std::lround(box.x)),
+              static_cast<int>(std::lround(box.y)),
+              static_cast<int>(std::lround(box.w)),
+              static_cast<int>(std::lround(box.h))};
+  const bool unscaled = to.w == screen.width() && to.h == screen.height();
+  if (!everything && unscaled) {
+    std::vector<SDL_Rect> rects;
+    for (const raster::Rect& r : unshown) {
+      SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+      SDL_Rect at{to.x + r.x0, to.y + r.y0, from.w, from.h};
+      SDL_BlitSurface(canvas->surface(), &from, out, &at);
+      rects.push_back(at);
+    }
+    unshown.clear();
+    if (!rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window, rects.data(),
+                                   static_cast<int>(rects.size()));
+    }
+    return;
+  }
+  if (!everything && unshown.empty()) return;
+  unshown.clear();
+  if (to.w != outW || to.h != outH) {
+    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  }
+  if (unscaled) {
+    SDL_BlitSurface(canvas->surface(), nullptr, out, &to);
+  } else {
+    SDL_BlitScaled(canvas->surface(), nullptr, out, &to);
+  }
+  SDL_UpdateWindowSurface(window);
 }
 
 // Window and renderer for run(); the error text when they cannot be had.
@@ -239,12 +267,13 @@ std::string SdlPlatform::run(const std::function<void(Picture&)>& update,
     }
     if (ticks > 0) m.forgetTaps();
     if (!focused) {
-      if (repaint) m.present();
+      if (repaint) m.present(true);
       repaint = false;
       SDL_Delay(unfocusedWaitMs);
       continue;
     }
-    m.present();
+    m.present(repaint);
+    repaint = false;
     monitor.frameTook(clock() - frameStart);
     if (!monitor.displayPaces()) {
       // Nothing waits for the display: sleep until the next tick instead of

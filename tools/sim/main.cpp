@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
       platform.setInput(line.input);
       platform.clearScreen();
       update(platform.screen());
+      // Otherwise the screen is rasterised only for a shot.
+      if (options.drawEveryTick) platform.rasteriseScreen();
       if (trace != nullptr) {
         std::string out = sim::formatTraceLine(tick, traceState());
         out += '\n';

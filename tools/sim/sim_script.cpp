@@ -11,7 +11,8 @@ namespace zembrolt::sim {
 namespace {
 
 constexpr const char* usage =
-    "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... SCRIPT";
+    "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... "
+    "[--draw-every-tick] SCRIPT";
 
 // Quotes user text for a one-line message; bytes that could break the line
 // or the terminal are shown as \xNN.
@@ -198,6 +199,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       options.trace = true;
       options.tracePath = args[++i];
       if (options.tracePath.empty()) return fail("--trace FILE is empty");
+    } else if (!optionsEnded && arg == "--draw-every-tick") {
+      options.drawEveryTick = true;
     } else if (!optionsEnded && arg == "--shot") {
       if (i + 1 >= args.size()) return fail("--shot needs TICK:FILE.png");
       const std::string& value = args[++i];

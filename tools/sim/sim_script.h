@@ -37,6 +37,8 @@ struct Options {
   std::string tracePath;  // "-" for standard output
   std::vector<ShotRequest> shots;
   std::string scriptPath;  // "-" for standard input
+  // Rasterise every tick, not only those with a shot (fuzzing, measuring).
+  bool drawEveryTick = false;
 };
 
 // Parses the arguments after the program name. On failure answers false
