@@ -5,7 +5,7 @@ if(VALGRIND AND NOT ZEMBROLT_SANITIZE)
   add_test(NAME sim_course_under_valgrind
            COMMAND ${VALGRIND} --leak-check=full
                    --errors-for-leak-kinds=definite,indirect --error-exitcode=9
-                   $<TARGET_FILE:zembrolt-sim>
+                   $<TARGET_FILE:zembrolt-sim> --draw-every-tick
                    ${CMAKE_SOURCE_DIR}/tests/scripts/course2_sink.txt)
   set_tests_properties(sim_course_under_valgrind PROPERTIES
     WORKING_DIRECTORY ${ZEMBROLT_ASSETS_DIR}

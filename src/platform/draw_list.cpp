@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace zembrolt::raster {
 namespace {
@@ -135,28 +136,20 @@ bool alphaIsBinary(const DecodedPicture& picture) {
   return true;
 }
 
-void dropRepeatedDraws(DrawList& list,
-                       std::unordered_map<std::uint64_t, std::size_t>& latest) {
+void withoutRepeatedDraws(
+    const DrawList& list, DrawList& out,
+    std::unordered_map<std::uint64_t, std::size_t>& latest) {
   latest.clear();
-  std::vector<bool> dropped(list.size(), false);
-  bool any = false;
+  std::vector<bool> repeated(list.size(), false);
   for (std::size_t i = list.size(); i-- > 0;) {
     if (!list[i].repeatable) continue;
     const auto [it, fresh] = latest.try_emplace(hashDraw(list[i]), i);
-    if (fresh) continue;
-    if (sameDraw(list[it->second], list[i])) {
-      dropped[i] = true;
-      any = true;
-    }
+    if (!fresh && sameDraw(list[it->second], list[i])) repeated[i] = true;
   }
-  if (!any) return;
-  std::size_t out = 0;
+  out.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (dropped[i]) continue;
-    if (out != i) list[out] = std::move(list[i]);
-    ++out;
+    if (!repeated[i]) out.push_back(list[i]);
   }
-  list.resize(out);
 }
 
 }  // namespace zembrolt::raster

@@ -45,10 +45,11 @@ void rasterise(Canvas& canvas, const DrawCommand& c);
 // Whether every texel's alpha is 0 or 255.
 bool alphaIsBinary(const DecodedPicture& picture);
 
-// Leaves out every repeatable draw that a later identical draw repeats: the
-// later one gives those pixels again whatever was drawn between. Keeps the
-// order of the rest. `latest` is scratch space kept between calls.
-void dropRepeatedDraws(DrawList& list,
-                       std::unordered_map<std::uint64_t, std::size_t>& latest);
+// `list` without every repeatable draw that a later identical draw repeats:
+// the later one gives those pixels again whatever was drawn between. The
+// rest keep their order. `latest` is scratch space kept between calls.
+void withoutRepeatedDraws(
+    const DrawList& list, DrawList& out,
+    std::unordered_map<std::uint64_t, std::size_t>& latest);
 
 }  // namespace zembrolt::raster

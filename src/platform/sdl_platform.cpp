@@ -62,6 +62,7 @@ void SdlPlatform::Impl::release() {
   canvas.reset();
   retained.reset();
   pending.clear();
+  drawn.clear();
   alphaKinds.clear();
   screen.w = screen.h = 0;
 }
@@ -171,8 +172,8 @@ bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
 // The listed draws onto the canvas, repeats left out.
 void SdlPlatform::Impl::rasteriseCanvas() {
   if (!canvas || pendingDrawn) return;
-  raster::dropRepeatedDraws(pending, repeatScratch);
-  const auto& changed = retained->draw(*canvas, pending);
+  raster::withoutRepeatedDraws(pending, drawn, repeatScratch);
+  const auto& changed = retained->draw(*canvas, drawn);
   unshown.insert(unshown.end(), changed.begin(), changed.end());
   pendingDrawn = true;
 }
@@ -332,6 +333,22 @@ Color SdlPlatform::screenPixel(int x, int y) {
   SDL_SetRenderTarget(m.renderer, m.target);
   SDL_RenderReadPixels(m.renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
   return {p[0], p[1], p[2], p[3]};
+}
+
+void SdlPlatform::redrawScreenInFull(std::vector<std::uint8_t>& rgba) {
+  Impl& m = *impl_;
+  rgba.clear();
+  if (!m.canvas) return;
+  const int w = m.screen.width();
+  const int h = m.screen.height();
+  rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
+  raster::Canvas fresh({rgba.data(), w, h, static_cast<std::ptrdiff_t>(w) * 4});
+  for (const raster::DrawCommand& c : m.pending) raster::rasterise(fresh, c);
+}
+
+bool SdlPlatform::readScreen(std::vector<std::uint8_t>& rgba,
+                             std::string& error) {
+  return impl_->readScreen(rgba, error);
 }
 
 bool SdlPlatform::saveScreenPng(const std::string& path, std::string& error) {

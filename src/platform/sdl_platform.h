@@ -2,9 +2,11 @@
 // 1200x600 software screen with scripted input for zembrolt-sim and tests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -45,6 +47,11 @@ class SdlPlatform final : public Platform {
   Picture& screen();
   // RGBA of one screen pixel (tests).
   Color screenPixel(int x, int y);
+  // RGBA rows of the software screen as this tick's draws give it drawn one
+  // by one on a cleared screen, nothing kept or left out (tests).
+  void redrawScreenInFull(std::vector<std::uint8_t>& rgba);
+  // RGBA rows of the screen as it is shown.
+  bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
   bool saveScreenPng(const std::string& path, std::string& error);
   // Textures made from pictures so far, and those alive now (tests).
   long long texturesCreated() const;

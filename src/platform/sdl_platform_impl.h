@@ -78,6 +78,7 @@ struct SdlPlatform::Impl {
   std::unique_ptr<SurfaceCanvas> canvas;
   std::unique_ptr<raster::RetainedFrame> retained;
   raster::DrawList pending;           // this tick's draws so far
+  raster::DrawList drawn;             // the same, repeats left out
   bool pendingDrawn = true;           // the canvas shows `pending`
   std::vector<raster::Rect> unshown;  // changed since the window last showed
   std::unordered_map<std::uint64_t, std::size_t> repeatScratch;

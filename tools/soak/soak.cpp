@@ -215,6 +215,7 @@ int run(const Options& opt) {
       sdl.setInput(input);
       sdl.clearScreen();
       update(sdl.screen());
+      if (platform.draw) sdl.rasteriseScreen();
     } catch (const GameEnded& e) {
       if (e.status != 0) {
         std::fprintf(stderr, "tick %lld: the game failed (%d)\n", tick,
