@@ -1,18 +1,73 @@
 // Benchmarks that include the real drawing on the offscreen software screen
-// and the start-up of the headless runner as a whole process.
+// and the start-up of the headless runner as a whole process. Each drawn
+// scene also reports its cost in full-frame copies (`frame_copies`), the
+// copy timed in the same run: the floor any drawing of a changing frame
+// stands on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "game/ball.h"
 #include "game/game.h"
+#include "game/level.h"
 #include "game/levels_design.h"
+#include "game/state.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 
 namespace zembrolt::bench {
 namespace {
+
+constexpr int screenW = 1200;
+constexpr int screenH = 600;
+constexpr std::size_t frameBytes = std::size_t{screenW} * screenH * 4;
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds one memcpy of a whole RGBA frame takes: the median of many.
+double frameCopySeconds() {
+  std::vector<std::uint8_t> from(frameBytes, 1);
+  std::vector<std::uint8_t> to(frameBytes, 0);
+  std::vector<double> times;
+  for (int i = 0; i < 101; ++i) {
+    const auto start = Clock::now();
+    std::memcpy(to.data(), from.data(), frameBytes);
+    benchmark::ClobberMemory();
+    times.push_back(
+        std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::nth_element(times.begin(), times.begin() + 50, times.end());
+  return times[50];
+}
+
+void BM_FrameCopy(benchmark::State& state) {
+  std::vector<std::uint8_t> from(frameBytes, 1);
+  std::vector<std::uint8_t> to(frameBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), frameBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
+
+// Runs tick() in the benchmark loop and reports the mean tick as a number
+// of full-frame copies, the copy timed right after.
+template <typename Tick>
+void runScene(benchmark::State& state, Tick&& tick) {
+  const auto start = Clock::now();
+  for (auto _ : state) tick();
+  const double seconds =
+      std::chrono::duration<double>(Clock::now() - start).count();
+  const double perTick = seconds / static_cast<double>(state.iterations());
+  state.counters["frame_copies"] = perTick / frameCopySeconds();
+}
 
 // The game on the offscreen 1200x600 screen, after its first tick.
 struct DrawnSession {
@@ -24,7 +79,7 @@ struct DrawnSession {
   DrawnSession() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!platform.openOffscreen(1200, 600, error)) return;
+    if (!platform.openOffscreen(screenW, screenH, error)) return;
     resetGameState();
     bindPlatform(platform, audio);
     startUp();
@@ -32,9 +87,17 @@ struct DrawnSession {
     ready = true;
   }
   ~DrawnSession() { resetGameState(); }
+  // A whole tick as the window runs it: clear, update, rasterise.
   void tick() {
     platform.clearScreen();
     update(platform.screen());
+    platform.rasteriseScreen();
+  }
+  void hoverMenuButton() {
+    InputState input;
+    input.cursorX = 1150;
+    input.cursorY = 30;
+    platform.setInput(input);
   }
 };
 
@@ -42,18 +105,60 @@ struct DrawnSession {
 void BM_MenuTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
-  for (auto _ : state) s.tick();
+  runScene(state, [&] { s.tick(); });
 }
 BENCHMARK(BM_MenuTickDrawn)->Unit(benchmark::kMicrosecond);
+
+// The cursor resting on the menu button after the decorations reached their
+// cap of 2000 (three more a tick, the covered ones dropped at the cap).
+void BM_HoverAtCapTickDrawn(benchmark::State& state) {
+  DrawnSession s;
+  if (!s.ready) return state.SkipWithError(s.error.c_str());
+  s.hoverMenuButton();
+  while (lvl.num_of_uninteractable_image < 1990) s.tick();
+  runScene(state, [&] { s.tick(); });
+}
+BENCHMARK(BM_HoverAtCapTickDrawn)->Unit(benchmark::kMicrosecond);
+
+// The cursor resting on the menu button after this many ticks there: ten
+// seconds, and ten minutes (the list filled to the cap and cut back many
+// times). The cost must not grow with the stay.
+void BM_HoverTickDrawn(benchmark::State& state) {
+  DrawnSession s;
+  if (!s.ready) return state.SkipWithError(s.error.c_str());
+  s.hoverMenuButton();
+  for (std::int64_t i = 0; i < state.range(0); ++i) s.tick();
+  runScene(state, [&] { s.tick(); });
+}
+BENCHMARK(BM_HoverTickDrawn)
+    ->Arg(600)
+    ->Arg(36000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole tick with the ball resting on course 1, drawn.
 void BM_RestingTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
   set_first_level();
-  for (auto _ : state) s.tick();
+  runScene(state, [&] { s.tick(); });
 }
 BENCHMARK(BM_RestingTickDrawn)->Unit(benchmark::kMicrosecond);
+
+// A whole tick with the ball flying among course 2's boxes and pipes, drawn
+// (the shot is replayed whenever the ball comes to rest).
+void BM_FlightTickDrawn(benchmark::State& state) {
+  DrawnSession s;
+  if (!s.ready) return state.SkipWithError(s.error.c_str());
+  set_second_level();
+  runScene(state, [&] {
+    if (player->isGrounded) {
+      set_second_level();
+      player->hit(0.8, 12);
+    }
+    s.tick();
+  });
+}
+BENCHMARK(BM_FlightTickDrawn)->Unit(benchmark::kMicrosecond);
 
 // zembrolt-sim from exec to exit on a one-tick script: start-up, the first
 // tick, shut-down.
