@@ -34,7 +34,7 @@ struct DrawnSession {
   ~DrawnSession() { resetGameState(); }
   void tick() {
     platform.clearScreen();
-    update(platform.screen());
+    update(platform.screen(), TickInput{});
   }
 };
 
