@@ -16,6 +16,7 @@
 
 #include "game/ball.h"
 #include "game/game.h"
+#include "game/game_state.h"
 #include "game/level.h"
 #include "game/levels_design.h"
 #include "game/state.h"
@@ -75,6 +76,7 @@ struct DrawnSession {
   SdlAudio audio;
   bool ready = false;
   std::string error;
+  TickInput input;
 
   DrawnSession() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -90,14 +92,12 @@ struct DrawnSession {
   // A whole tick as the window runs it: clear, update, rasterise.
   void tick() {
     platform.clearScreen();
-    update(platform.screen());
+    update(platform.screen(), input);
     platform.rasteriseScreen();
   }
   void hoverMenuButton() {
-    InputState input;
     input.cursorX = 1150;
     input.cursorY = 30;
-    platform.setInput(input);
   }
 };
 
@@ -115,7 +115,7 @@ void BM_HoverAtCapTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
   s.hoverMenuButton();
-  while (lvl.num_of_uninteractable_image < 1990) s.tick();
+  while (game.lvl.num_of_uninteractable_image < 1990) s.tick();
   runScene(state, [&] { s.tick(); });
 }
 BENCHMARK(BM_HoverAtCapTickDrawn)->Unit(benchmark::kMicrosecond);
@@ -151,9 +151,9 @@ void BM_FlightTickDrawn(benchmark::State& state) {
   if (!s.ready) return state.SkipWithError(s.error.c_str());
   set_second_level();
   runScene(state, [&] {
-    if (player->isGrounded) {
+    if (game.player->isGrounded) {
       set_second_level();
-      player->hit(0.8, 12);
+      game.player->hit(0.8, 12);
     }
     s.tick();
   });

@@ -3,6 +3,7 @@
 
 #include "game/ball.h"
 #include "game/game.h"
+#include "game/game_state.h"
 #include "game/levels_design.h"
 #include "game/state.h"
 #include "null_platform.h"
@@ -13,14 +14,15 @@ namespace {
 struct Session {
   NullPlatform platform;
   NullAudio audio;
+  TickInput input;
   Session() {
     resetGameState();
     bindPlatform(platform, audio);
     startUp();
-    update(platform.screenPicture);
+    tick();
   }
   ~Session() { resetGameState(); }
-  void tick() { update(platform.screenPicture); }
+  void tick() { update(platform.screenPicture, input); }
 };
 
 // The ball resting on course 1: its preview is rebuilt on every tick.
@@ -34,8 +36,8 @@ BENCHMARK(BM_RestingTick);
 // The cursor on the menu button: six menu pictures appended per tick.
 void BM_MenuButtonHoverTick(benchmark::State& state) {
   Session s;
-  s.platform.cursorX = 1150;
-  s.platform.cursorY = 30;
+  s.input.cursorX = 1150;
+  s.input.cursorY = 30;
   for (auto _ : state) s.tick();
 }
 BENCHMARK(BM_MenuButtonHoverTick);
@@ -47,14 +49,14 @@ void BM_FlightTick(benchmark::State& state) {
   Session s;
   set_second_level();
   for (auto _ : state) {
-    if (player->isGrounded) {
+    if (game.player->isGrounded) {
       state.PauseTiming();
       set_second_level();
-      player->hit(0.8, 12);
+      game.player->hit(0.8, 12);
       state.ResumeTiming();
     }
-    player->applyNaturalForces();
-    player->move();
+    game.player->applyNaturalForces();
+    game.player->move();
   }
 }
 BENCHMARK(BM_FlightTick);

@@ -22,9 +22,6 @@ class NullPicture final : public Picture {
 
 class NullPlatform final : public Platform {
  public:
-  bool keys[keyCount] = {};
-  bool mouse = false;
-  int cursorX = 0, cursorY = 0;
   NullPicture screenPicture{1200, 600};
 
   DecodedRef decodePicture(const std::string& path) override {
@@ -45,16 +42,9 @@ class NullPlatform final : public Platform {
   void drawPicture(Picture&, const Picture&, const DrawImageOptions&) override {
   }
   void debugPrint(Picture&, const std::string&) override {}
-  bool isKeyPressed(Key key) override { return keys[static_cast<int>(key)]; }
-  bool isMouseButtonPressed(MouseButton) override { return mouse; }
-  void cursorPosition(int& x, int& y) override {
-    x = cursorX;
-    y = cursorY;
-  }
   bool isFullscreen() override { return false; }
   void setFullscreen(bool) override {}
   void setWindowSize(int, int) override {}
-  [[noreturn]] void exitProcess(int status) override { std::exit(status); }
 };
 
 class NullPlayer final : public AudioPlayer {

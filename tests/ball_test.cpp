@@ -77,15 +77,15 @@ class AngleWrapTest : public BallTest,
 
 TEST_P(AngleWrapTest, HeldFor192TicksTheAngleWrapsToAlmostZero) {
   startBareCourse(300, 500);
-  platform.held.insert(GetParam().key);
+  held.insert(GetParam().key);
 
   ticks(191);
-  const double beforeWrap = player->controls->angle;
+  const double beforeWrap = game.player->controls->angle;
   EXPECT_GT(GetParam().sign * beforeWrap, twoPi - 2 * angleStep);
   EXPECT_LE(std::fabs(beforeWrap), twoPi);
 
   tick();
-  const double wrapped = player->controls->angle;
+  const double wrapped = game.player->controls->angle;
   EXPECT_GT(wrapped, 0);
   EXPECT_NEAR(wrapped, 2.2e-14, 1e-15);
 }
@@ -112,14 +112,14 @@ class PowerLimitTest : public BallTest,
 TEST_P(PowerLimitTest, PowerStepsByATenthAndStopsOneStepPastItsLimit) {
   const PowerLimitCase& c = GetParam();
   startBareCourse(300, 500);
-  platform.held.insert(c.key);
+  held.insert(c.key);
 
   int changes = 0;
-  double last = player->controls->power;
+  double last = game.player->controls->power;
   for (int i = 0; i < 250; ++i) {
     tick();
-    if (player->controls->power != last) ++changes;
-    last = player->controls->power;
+    if (game.player->controls->power != last) ++changes;
+    last = game.player->controls->power;
   }
 
   EXPECT_EQ(changes, c.steps);
@@ -153,11 +153,11 @@ TEST_P(BothAimKeysTest, RaisingKeyStepsFirst) {
   startBareCourse(300, 500);
   press(c.warmUpKey, c.warmUpTicks);
 
-  platform.held.insert(c.raise);
-  platform.held.insert(c.lower);
+  held.insert(c.raise);
+  held.insert(c.lower);
   tick();
 
-  EXPECT_NEAR((*player->controls).*c.value, c.expected, 1e-9);
+  EXPECT_NEAR((*game.player->controls).*c.value, c.expected, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,26 +190,27 @@ class AimKeyRebuildTest : public BallTest,
 TEST_P(AimKeyRebuildTest, HeldAimKeyRebuildsThePreview) {
   const RebuildCase& c = GetParam();
   startBareCourse(300, 500);
-  player->controls->power = c.power;
-  player->setIndicators();
+  game.player->controls->power = c.power;
+  game.player->setIndicators();
   // Move the ball without rebuilding: only the key can bring the preview
   // along.
-  player->position = vector2{350, 420};
-  platform.held.insert(c.key);
+  game.player->position = vector2{350, 420};
+  held.insert(c.key);
+  game.input = input();
 
   handleInput();
 
-  EXPECT_EQ(player->controls->angle, c.expectedAngle);
-  EXPECT_EQ(player->controls->power, c.expectedPower);
+  EXPECT_EQ(game.player->controls->angle, c.expectedAngle);
+  EXPECT_EQ(game.player->controls->power, c.expectedPower);
   auto standing = makeBall(350, 420, false, str_2);
   standing->controls->angle = c.expectedAngle;
   standing->controls->power = c.expectedPower;
   standing->setIndicators();
   for (int i = 0; i < numOfIndicatorGhosts; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(player->indicatorGhost[i]->position.X,
+    EXPECT_EQ(game.player->indicatorGhost[i]->position.X,
               standing->indicatorGhost[i]->position.X);
-    EXPECT_EQ(player->indicatorGhost[i]->position.Y,
+    EXPECT_EQ(game.player->indicatorGhost[i]->position.Y,
               standing->indicatorGhost[i]->position.Y);
   }
 }
@@ -224,14 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BallTest, AimKeysAreIgnoredWhileTheBallMoves) {
   startBareCourse(300, 500);
-  player->hit(0, 1);
-  platform.held = {Key::Left, Key::Up};
+  game.player->hit(0, 1);
+  held = {Key::Left, Key::Up};
 
   ticks(3);
 
   EXPECT_FALSE(resting());
-  EXPECT_EQ(player->controls->angle, 0);
-  EXPECT_EQ(player->controls->power, 1);
+  EXPECT_EQ(game.player->controls->angle, 0);
+  EXPECT_EQ(game.player->controls->power, 1);
 }
 
 // --- Striking --------------------------------------------------------------
@@ -240,35 +241,35 @@ TEST_F(BallTest, SpaceStrikesOncePerPressAndOnlyAfterAReleaseSeenAtRest) {
   startBareCourse(300, 500);
   const std::string strike = "play sounds/strike.mp3";
 
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   tick();
-  EXPECT_EQ(shotsTaken, 1);
-  EXPECT_FALSE(player->isGrounded);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
+  EXPECT_FALSE(game.player->isGrounded);
   ticks(5);
-  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
 
   // Released and pressed again during the flight: not seen.
-  platform.held.erase(Key::Space);
+  held.erase(Key::Space);
   tick();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   tick();
   ASSERT_FALSE(resting());
-  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
 
   // Still held when the ball comes to rest: no strike.
   ASSERT_TRUE(tickUntilResting());
   ticks(5);
   EXPECT_TRUE(resting());
-  EXPECT_EQ(shotsTaken, 1);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
   EXPECT_EQ(audioCount(strike), 1);
 
   // A release seen at rest, then a new press.
-  platform.held.erase(Key::Space);
+  held.erase(Key::Space);
   tick();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   tick();
-  EXPECT_EQ(shotsTaken, 2);
-  EXPECT_FALSE(player->isGrounded);
+  EXPECT_EQ(game.screen.shotsTaken, 2);
+  EXPECT_FALSE(game.player->isGrounded);
   EXPECT_EQ(audioCount(strike), 2);
 }
 
@@ -287,21 +288,21 @@ TEST_F(BallTest, StrikePlaysTheStrikeSoundThenRewindsIt) {
 // by a click sees it in that same tick.
 TEST_F(BallTest, KeysHeldAcrossALevelStartCountAsNewPresses) {
   startAtMenu();
-  platform.held = {Key::Space, Key::F};
+  held = {Key::Space, Key::F};
   tick();
   tick();
-  ASSERT_EQ(shotsTaken, 0);
+  ASSERT_EQ(game.screen.shotsTaken, 0);
   ASSERT_EQ(platform.windowCalls, std::vector<std::string>{"fullscreen on"});
 
   // Click the play button with both keys still held.
-  platform.cursorX = 610;
-  platform.cursorY = 230;
-  platform.mouse = true;
+  cursorX = 610;
+  cursorY = 230;
+  mouse = true;
   tick();
 
-  ASSERT_EQ(level_num, 1);
-  EXPECT_EQ(shotsTaken, 1);
-  EXPECT_FALSE(player->isGrounded);
+  ASSERT_EQ(game.screen.level_num, 1);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
+  EXPECT_FALSE(game.player->isGrounded);
   const std::vector<std::string> toggledBack = {
       "fullscreen on", "fullscreen off", "size 1200x600"};
   EXPECT_EQ(platform.windowCalls, toggledBack);
@@ -309,14 +310,14 @@ TEST_F(BallTest, KeysHeldAcrossALevelStartCountAsNewPresses) {
 
 TEST_F(BallTest, SpaceOnTheMenuStrikesTheParkedBallAndShowsTheCounter) {
   startAtMenu();
-  ASSERT_EQ(shotsTaken, -1);
-  ASSERT_EQ(player->position.X, -1000);
+  ASSERT_EQ(game.screen.shotsTaken, -1);
+  ASSERT_EQ(game.player->position.X, -1000);
   EXPECT_TRUE(platform.printed.empty());
   audio.events.clear();
 
   press(Key::Space);
 
-  EXPECT_EQ(shotsTaken, 0);
+  EXPECT_EQ(game.screen.shotsTaken, 0);
   const std::vector<std::string> strike = {"play sounds/strike.mp3",
                                            "rewind sounds/strike.mp3"};
   EXPECT_EQ(audio.events, strike);
@@ -337,7 +338,7 @@ class OncePerPressKeyTest : public BallTest,
       startAtMenu();
     } else {
       startBareCourse(300, 100);
-      player->hit(0, 1);
+      game.player->hit(0, 1);
     }
   }
   void TearDown() override {
@@ -363,12 +364,12 @@ TEST_P(OncePerPressKeyTest, FTogglesFullscreenOncePerPress) {
 }
 
 TEST_P(OncePerPressKeyTest, BackslashMovesOnOneTrackPerPress) {
-  ASSERT_EQ(selectedSong, 0);
+  ASSERT_EQ(game.music.selectedSong, 0);
   press(Key::Backslash, 3);
-  EXPECT_EQ(selectedSong, 1);
+  EXPECT_EQ(game.music.selectedSong, 1);
   tick();
   press(Key::Backslash, 2);
-  EXPECT_EQ(selectedSong, 2);
+  EXPECT_EQ(game.music.selectedSong, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OncePerPressKeyTest,

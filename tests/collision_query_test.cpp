@@ -22,16 +22,16 @@ class CandidateTest : public CollisionTest {
   void SetUp() override {
     CollisionTest::SetUp();
     buildBareCourse(100, 100);
-    names[lvl.MinSortedShapes[0].get()] = "ground";
-    names[lvl.MinSortedShapes[1].get()] = "ceiling";
-    names[lvl.MinSortedShapes[2].get()] = "wallLeft";
-    names[lvl.MinSortedShapes[3].get()] = "wallRight";
+    names[game.lvl.MinSortedShapes[0].get()] = "ground";
+    names[game.lvl.MinSortedShapes[1].get()] = "ceiling";
+    names[game.lvl.MinSortedShapes[2].get()] = "wallLeft";
+    names[game.lvl.MinSortedShapes[3].get()] = "wallRight";
     auto block = newBox(newV2(300, 400), newV2(400, 500));
     auto slope = newTriangle(newV2(500, 300), newV2(600, 400), "top-left");
     names[block.get()] = "block";
     names[slope.get()] = "slope";
-    lvl.addBox(block);
-    lvl.addTriangle(slope);
+    game.lvl.addBox(block);
+    game.lvl.addTriangle(slope);
   }
 
   std::vector<std::string> namesOf(const candidateList& list) {
@@ -66,9 +66,9 @@ TEST_P(CandidateSelection, KeepsTheShapesTheMotionCanReachInArrayOrder) {
   const SelectionRow& r = GetParam();
   poseExisting({r.at, r.at, r.vx, r.vy});
   candidateList list;
-  getCandidateCollidersHorizontal(*player, list);
+  getCandidateCollidersHorizontal(*game.player, list);
   EXPECT_EQ(namesOf(list), r.horizontal);
-  filterVertical(*player, list);
+  filterVertical(*game.player, list);
   EXPECT_EQ(namesOf(list), r.filtered);
 }
 
@@ -229,27 +229,27 @@ TEST_P(QueryAnswer, JoinsTheWordsOfEveryCandidateInOrder) {
   buildBareCourse(100, 100);
   for (const Piece& p : r.pieces) {
     if (p.isTriangle) {
-      ASSERT_TRUE(lvl.addTriangle(newTriangle(p.min, p.max, p.missing)));
+      ASSERT_TRUE(game.lvl.addTriangle(newTriangle(p.min, p.max, p.missing)));
     } else {
-      ASSERT_TRUE(lvl.addBox(newBox(p.min, p.max)));
+      ASSERT_TRUE(game.lvl.addBox(newBox(p.min, p.max)));
     }
   }
   poseExisting(r.pose);
 
   ::testing::internal::CaptureStdout();
-  const std::string answer = player->checkForBallCollisions();
+  const std::string answer = game.player->checkForBallCollisions();
   const std::string printed = ::testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(answer, r.answer);
-  EXPECT_EQ(player->position.X, r.after.X);
-  EXPECT_EQ(player->position.Y, r.after.Y);
+  EXPECT_EQ(game.player->position.X, r.after.X);
+  EXPECT_EQ(game.player->position.Y, r.after.Y);
   EXPECT_EQ(countOf(printed, "surfece:"), r.angledBounces) << printed;
   if (r.risingRightAfter) {
-    EXPECT_GT(player->verticalSpeed, 0);
-    EXPECT_GT(player->horisonatalSpeed, 0);
+    EXPECT_GT(game.player->verticalSpeed, 0);
+    EXPECT_GT(game.player->horisonatalSpeed, 0);
   } else if (r.angledBounces == 0) {
-    EXPECT_EQ(player->verticalSpeed, r.pose.vy);
-    EXPECT_EQ(player->horisonatalSpeed, r.pose.vx);
+    EXPECT_EQ(game.player->verticalSpeed, r.pose.vy);
+    EXPECT_EQ(game.player->horisonatalSpeed, r.pose.vx);
   }
   expectGhostAsPosed(r.pose);
 }

@@ -298,36 +298,36 @@ class CourseTest : public ScreenTest,
 TEST_P(CourseTest, StartsWithTheBallAtRestOnItsStartPoint) {
   const Course& c = GetParam();
   c.build();
-  EXPECT_EQ(level_num, c.number);
-  EXPECT_FALSE(is_main_menu);
-  EXPECT_EQ(shotsTaken, 0);
-  EXPECT_EQ(player->position.X, c.startX);
-  EXPECT_EQ(player->position.Y, c.startY);
-  EXPECT_TRUE(player->isGrounded);
-  EXPECT_EQ(player->horisonatalSpeed, 0);
-  EXPECT_EQ(player->verticalSpeed, 0);
+  EXPECT_EQ(game.screen.level_num, c.number);
+  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_EQ(game.screen.shotsTaken, 0);
+  EXPECT_EQ(game.player->position.X, c.startX);
+  EXPECT_EQ(game.player->position.Y, c.startY);
+  EXPECT_TRUE(game.player->isGrounded);
+  EXPECT_EQ(game.player->horisonatalSpeed, 0);
+  EXPECT_EQ(game.player->verticalSpeed, 0);
 }
 
 TEST_P(CourseTest, SetsItsPhysicsValues) {
   const Course& c = GetParam();
-  gravityStrenght = 7;
-  airFrictionStrenght = 7;
-  groundFrictionStrenght = 7;
+  game.world.gravityStrenght = 7;
+  game.world.airFrictionStrenght = 7;
+  game.world.groundFrictionStrenght = 7;
   c.build();
-  EXPECT_EQ(gravityStrenght, c.gravity);
-  EXPECT_EQ(airFrictionStrenght, c.airFriction);
-  EXPECT_EQ(groundFrictionStrenght, c.groundFriction);
+  EXPECT_EQ(game.world.gravityStrenght, c.gravity);
+  EXPECT_EQ(game.world.airFrictionStrenght, c.airFriction);
+  EXPECT_EQ(game.world.groundFrictionStrenght, c.groundFriction);
 }
 
 TEST_P(CourseTest, StoresItsPiecesSortedByRightAndByLeftEdge) {
   const Course& c = GetParam();
   c.build();
-  EXPECT_EQ(lvl.NumOfShapes,
+  EXPECT_EQ(game.lvl.NumOfShapes,
             static_cast<std::int64_t>(c.pieces.size() + boundaryBoxes.size()));
-  EXPECT_EQ(lvl.ShapeTypes, c.shapeTypes);
-  EXPECT_EQ(storedPieces(lvl.MaxSortedShapes),
+  EXPECT_EQ(game.lvl.ShapeTypes, c.shapeTypes);
+  EXPECT_EQ(storedPieces(game.lvl.MaxSortedShapes),
             sortedByEdge(c.pieces, &StoredPiece::maxX));
-  EXPECT_EQ(storedPieces(lvl.MinSortedShapes),
+  EXPECT_EQ(storedPieces(game.lvl.MinSortedShapes),
             sortedByEdge(c.pieces, &StoredPiece::minX));
 }
 
@@ -345,20 +345,20 @@ TEST_P(CourseTest, ReloadsTheSlotsForEachBoxPicture) {
       EXPECT_EQ(platform.decoded[5 * r + 3], c.background);
     }
   }
-  EXPECT_EQ(pictureSource(backgroundImage.Graphic), c.background);
+  EXPECT_EQ(pictureSource(game.slots.backgroundImage.Graphic), c.background);
 }
 
 TEST_P(CourseTest, PutsTheHoleOnItsCorners) {
   const Course& c = GetParam();
   c.build();
-  ASSERT_TRUE(lvl.hole);
-  EXPECT_EQ(lvl.hole->Collider.Min.X, c.holeMinX);
-  EXPECT_EQ(lvl.hole->Collider.Min.Y, c.holeMinY);
-  EXPECT_EQ(lvl.hole->Collider.Max.X, c.holeMaxX);
-  EXPECT_EQ(lvl.hole->Collider.Max.Y, c.holeMaxY);
-  EXPECT_EQ(pictureSource(lvl.hole->Graphic), goalPicture);
-  EXPECT_EQ(lvl.hole->Opts.geoM.tx, c.holeMinX);
-  EXPECT_EQ(lvl.hole->Opts.geoM.ty, c.holeMinY);
+  ASSERT_TRUE(game.lvl.hole);
+  EXPECT_EQ(game.lvl.hole->Collider.Min.X, c.holeMinX);
+  EXPECT_EQ(game.lvl.hole->Collider.Min.Y, c.holeMinY);
+  EXPECT_EQ(game.lvl.hole->Collider.Max.X, c.holeMaxX);
+  EXPECT_EQ(game.lvl.hole->Collider.Max.Y, c.holeMaxY);
+  EXPECT_EQ(pictureSource(game.lvl.hole->Graphic), goalPicture);
+  EXPECT_EQ(game.lvl.hole->Opts.geoM.tx, c.holeMinX);
+  EXPECT_EQ(game.lvl.hole->Opts.geoM.ty, c.holeMinY);
 }
 
 TEST_P(CourseTest, RestartsTheMusicWithItsTrack) {
@@ -367,7 +367,7 @@ TEST_P(CourseTest, RestartsTheMusicWithItsTrack) {
   c.build();
 
   const std::string track = std::string("sounds/") + c.track;
-  EXPECT_EQ(songPaths[0], c.track);
+  EXPECT_EQ(game.music.songPaths[0], c.track);
   const auto closed = indexOf(audio.events, "close sounds/music_1.mp3");
   const auto opened = indexOf(audio.events, "open " + track);
   ASSERT_NE(closed, -1);
@@ -375,40 +375,41 @@ TEST_P(CourseTest, RestartsTheMusicWithItsTrack) {
   EXPECT_LT(closed, opened);
   EXPECT_GT(indexOf(audio.events, "rewind " + track, opened), opened);
   tick();
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 TEST_P(CourseTest, LeavesTheChosenTrackPlaying) {
   const Course& c = GetParam();
   nextTrack(1);
-  ASSERT_EQ(selectedSong, 1);
+  ASSERT_EQ(game.music.selectedSong, 1);
   audio.events.clear();
   c.build();
 
-  EXPECT_EQ(songPaths[0], c.track);
+  EXPECT_EQ(game.music.songPaths[0], c.track);
   EXPECT_TRUE(audio.events.empty());
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 TEST_P(CourseTest, BuildingItTwiceGivesTheSameStore) {
   const Course& c = GetParam();
   c.build();
-  const Pieces byRight = storedPieces(lvl.MaxSortedShapes);
-  const Pieces byLeft = storedPieces(lvl.MinSortedShapes);
-  const std::string types = lvl.ShapeTypes;
-  const double holeX = lvl.hole->Collider.Min.X;
+  const Pieces byRight = storedPieces(game.lvl.MaxSortedShapes);
+  const Pieces byLeft = storedPieces(game.lvl.MinSortedShapes);
+  const std::string types = game.lvl.ShapeTypes;
+  const double holeX = game.lvl.hole->Collider.Min.X;
   c.build();
-  EXPECT_EQ(storedPieces(lvl.MaxSortedShapes), byRight);
-  EXPECT_EQ(storedPieces(lvl.MinSortedShapes), byLeft);
-  EXPECT_EQ(lvl.ShapeTypes, types);
-  EXPECT_EQ(lvl.hole->Collider.Min.X, holeX);
-  EXPECT_EQ(lvl.num_of_uninteractable_image, 0);
+  EXPECT_EQ(storedPieces(game.lvl.MaxSortedShapes), byRight);
+  EXPECT_EQ(storedPieces(game.lvl.MinSortedShapes), byLeft);
+  EXPECT_EQ(game.lvl.ShapeTypes, types);
+  EXPECT_EQ(game.lvl.hole->Collider.Min.X, holeX);
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 0);
 }
 
 TEST_P(CourseTest, SlopePicturesCoverTheirBounds) {
   GetParam().build();
-  for (std::int64_t i = 0; i < lvl.NumOfShapes; ++i) {
-    const auto* t = dynamic_cast<const triangle*>(lvl.MaxSortedShapes[i].get());
+  for (std::int64_t i = 0; i < game.lvl.NumOfShapes; ++i) {
+    const auto* t =
+        dynamic_cast<const triangle*>(game.lvl.MaxSortedShapes[i].get());
     if (!t) continue;
     const GeoM& m = t->Opts.geoM;
     const double w = t->Graphic->width();
@@ -441,29 +442,29 @@ using CoursePhysicsTest = ScreenTest;
 TEST_F(CoursePhysicsTest, LowGravityLastsUntilTheNextCourse) {
   startAtMenu();
   set_forth_level();
-  EXPECT_EQ(gravityStrenght, 0.04);
-  platform.held.insert(Key::Digit1);
+  EXPECT_EQ(game.world.gravityStrenght, 0.04);
+  held.insert(Key::Digit1);
   tick();
-  platform.held.clear();
-  ASSERT_TRUE(is_main_menu);
-  EXPECT_EQ(gravityStrenght, 0.04);
+  held.clear();
+  ASSERT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.world.gravityStrenght, 0.04);
   set_fifth_level();
-  EXPECT_EQ(gravityStrenght, 0.1);
+  EXPECT_EQ(game.world.gravityStrenght, 0.1);
 }
 
 TEST_F(CoursePhysicsTest, LowGroundFrictionLastsUntilTheNextCourse) {
   startAtMenu();
   set_first_level();
-  EXPECT_EQ(groundFrictionStrenght, 0.03);
-  platform.held.insert(Key::Digit1);
+  EXPECT_EQ(game.world.groundFrictionStrenght, 0.03);
+  held.insert(Key::Digit1);
   tick();
-  platform.held.clear();
+  held.clear();
   openLevelSelect();
-  ASSERT_TRUE(lev);
-  EXPECT_EQ(groundFrictionStrenght, 0.03);
+  ASSERT_TRUE(game.menus.lev);
+  EXPECT_EQ(game.world.groundFrictionStrenght, 0.03);
   pressAt(tileSpot(2));
-  ASSERT_EQ(level_num, 2);
-  EXPECT_EQ(groundFrictionStrenght, 0.05);
+  ASSERT_EQ(game.screen.level_num, 2);
+  EXPECT_EQ(game.world.groundFrictionStrenght, 0.05);
 }
 
 // Courses without slopes keep the triangle path of the last course that set
@@ -496,7 +497,7 @@ TEST_P(SlopePathTest, TriangleSlotReloadsFromTheLastPathSet) {
   if (c.before) c.before();
   platform.decoded.clear();
   c.build();
-  EXPECT_EQ(triangle_str, c.trianglePath);
+  EXPECT_EQ(game.slots.triangle_str, c.trianglePath);
   ASSERT_GE(platform.decoded.size(), 10u);
   EXPECT_EQ(platform.decoded[5], c.trianglePath);
 }

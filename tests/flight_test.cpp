@@ -30,32 +30,33 @@ class CourseFlight : public CollisionTest {
   void SetUp() override {
     CollisionTest::SetUp();
     buildBareCourse(100, 572);
-    ASSERT_TRUE(
-        lvl.addBox(newBox(newV2(blockLeft, blockTop), newV2(blockRight, 600))));
-    ASSERT_TRUE(lvl.addTriangle(
+    ASSERT_TRUE(game.lvl.addBox(
+        newBox(newV2(blockLeft, blockTop), newV2(blockRight, 600))));
+    ASSERT_TRUE(game.lvl.addTriangle(
         newTriangle(newV2(slopeLeft, 540), newV2(800, 600), "top-left")));
   }
 
   // Aims, holds Space for one tick, and plays until the ball rests again
   // (or a limit of ticks). frames[0] is the ball before the strike.
   std::vector<Frame> play(double angle, double power) {
-    player->controls->angle = angle;
-    player->controls->power = power;
+    game.player->controls->angle = angle;
+    game.player->controls->power = power;
     std::vector<Frame> frames{snapshot("")};
-    platform.held = {Key::Space};
+    held = {Key::Space};
     for (int n = 0; n < 3000; ++n) {
       ::testing::internal::CaptureStdout();
       tick();
       frames.push_back(snapshot(::testing::internal::GetCapturedStdout()));
-      platform.held.clear();
-      if (player->isGrounded && player->horisonatalSpeed == 0) break;
+      held.clear();
+      if (game.player->isGrounded && game.player->horisonatalSpeed == 0) break;
     }
     return frames;
   }
 
   static Frame snapshot(std::string printed) {
-    return {player->position.X,    player->position.Y, player->horisonatalSpeed,
-            player->verticalSpeed, player->isGrounded, std::move(printed)};
+    return {game.player->position.X,       game.player->position.Y,
+            game.player->horisonatalSpeed, game.player->verticalSpeed,
+            game.player->isGrounded,       std::move(printed)};
   }
 };
 
@@ -88,7 +89,8 @@ TEST_F(CourseFlight, ShotOffTheRightWallComesToRestOnTheGround) {
   std::size_t wall = 1;
   while (wall < f.size() && !(f[wall - 1].vx > 0 && f[wall].vx < 0)) ++wall;
   ASSERT_LT(wall, f.size());
-  EXPECT_EQ(f[wall].vx, (f[wall - 1].vx - airFrictionStrenght) * -0.5);
+  EXPECT_EQ(f[wall].vx,
+            (f[wall - 1].vx - game.world.airFrictionStrenght) * -0.5);
   EXPECT_EQ(f[wall].x, 1172 + f[wall].vx);
   for (std::size_t i = 1; i < wall; ++i) EXPECT_EQ(f[i].printed, "") << i;
 
@@ -110,9 +112,9 @@ TEST_F(CourseFlight, ShotOffTheRightWallComesToRestOnTheGround) {
 
   // At rest it stays where it is.
   ticks(30);
-  EXPECT_EQ(player->position.X, rest.x);
-  EXPECT_EQ(player->position.Y, rest.y);
-  EXPECT_TRUE(player->isGrounded);
+  EXPECT_EQ(game.player->position.X, rest.x);
+  EXPECT_EQ(game.player->position.Y, rest.y);
+  EXPECT_TRUE(game.player->isGrounded);
 }
 
 // The same shot, state at a few ticks, to catch any change of arithmetic.

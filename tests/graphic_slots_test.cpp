@@ -34,9 +34,9 @@ TEST_F(GraphicSlotsTest, ReloadDecodesTriangleBoxBoxBackgroundHoleInOrder) {
                 "images/main_menu/test.png", "images/main_menu/play.png",
                 "images/main_menu/play.png", menuBackground, goalPicture}));
 
-  triangle_str = "images/level_4/triangle.png";
-  box_str = "images/level_3/city_box_2.png";
-  backgroung_str = "images/main_menu/purple.png";
+  game.slots.triangle_str = "images/level_4/triangle.png";
+  game.slots.box_str = "images/level_3/city_box_2.png";
+  game.slots.backgroung_str = "images/main_menu/purple.png";
   platform.decoded.clear();
   prefetchGraphics();
   EXPECT_EQ(platform.decoded,
@@ -48,13 +48,13 @@ TEST_F(GraphicSlotsTest, ReloadDecodesTriangleBoxBoxBackgroundHoleInOrder) {
 
 TEST_F(GraphicSlotsTest, EmptyBoxPathEmptiesBothBoxSlotsSilently) {
   prefetchGraphics();
-  ASSERT_TRUE(boxGraphic);
-  box_str = "";
+  ASSERT_TRUE(game.slots.boxGraphic);
+  game.slots.box_str = "";
   ::testing::internal::CaptureStdout();
   prefetchGraphics();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  EXPECT_FALSE(boxGraphic);
-  EXPECT_FALSE(special_box_graphic);
+  EXPECT_FALSE(game.slots.boxGraphic);
+  EXPECT_FALSE(game.slots.special_box_graphic);
 }
 
 struct BoxPathCase {
@@ -78,20 +78,20 @@ TEST_P(BoxSlotsTest, BothBoxSlotsHoldTheSameFile) {
   const BoxPathCase& c = GetParam();
   platform.sizes["images/level_2/rock.png"] = {37, 41};
   platform.missing.insert("images/level_2/lost.png");
-  box_str = c.path;
+  game.slots.box_str = c.path;
   prefetchGraphics();
 
   if (!c.readable) {
-    EXPECT_FALSE(boxGraphic);
-    EXPECT_FALSE(special_box_graphic);
+    EXPECT_FALSE(game.slots.boxGraphic);
+    EXPECT_FALSE(game.slots.special_box_graphic);
     return;
   }
-  ASSERT_TRUE(boxGraphic);
-  ASSERT_TRUE(special_box_graphic);
-  EXPECT_EQ(boxGraphic->width, 37);
-  EXPECT_EQ(boxGraphic->height, 41);
-  EXPECT_EQ(special_box_graphic->width, 37);
-  EXPECT_EQ(special_box_graphic->height, 41);
+  ASSERT_TRUE(game.slots.boxGraphic);
+  ASSERT_TRUE(game.slots.special_box_graphic);
+  EXPECT_EQ(game.slots.boxGraphic->width, 37);
+  EXPECT_EQ(game.slots.boxGraphic->height, 41);
+  EXPECT_EQ(game.slots.special_box_graphic->width, 37);
+  EXPECT_EQ(game.slots.special_box_graphic->height, 41);
   EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(10, 10))->Graphic), c.path);
   EXPECT_EQ(pictureSource(newSpecialBox(newV2(0, 0), newV2(10, 10)).Graphic),
             c.path);
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, BoxSlotsTest, ::testing::ValuesIn(boxPathCases),
                          });
 
 TEST_F(GraphicSlotsTest, NewBoxPathTakesEffectOnlyAtTheNextReload) {
-  box_str = "images/level_2/rock.png";
+  game.slots.box_str = "images/level_2/rock.png";
   prefetchGraphics();
-  box_str = "images/level_2/wood1.png";
+  game.slots.box_str = "images/level_2/wood1.png";
   platform.decoded.clear();
 
   EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(100, 100))->Graphic),
@@ -144,9 +144,9 @@ TEST_P(HoleSlotTest, HoleSlotAlwaysReloadsTheGoalPicture) {
   for (std::size_t i = 4; i < platform.decoded.size(); i += 5) {
     EXPECT_EQ(platform.decoded[i], goalPicture) << "decode " << i;
   }
-  if (level_num != 0) {
-    ASSERT_TRUE(lvl.hole);
-    EXPECT_EQ(pictureSource(lvl.hole->Graphic), goalPicture);
+  if (game.screen.level_num != 0) {
+    ASSERT_TRUE(game.lvl.hole);
+    EXPECT_EQ(pictureSource(game.lvl.hole->Graphic), goalPicture);
   }
 }
 
@@ -158,15 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, HoleSlotTest,
 
 TEST_F(GraphicSlotsTest, UnreadableBackgroundKeepsTheOneShown) {
   startAtMenu();
-  const PictureRef shown = backgroundImage.Graphic;
+  const PictureRef shown = game.slots.backgroundImage.Graphic;
   ASSERT_EQ(pictureSource(shown), menuBackground);
   platform.missing.insert("images/level_9/none.png");
-  backgroung_str = "images/level_9/none.png";
+  game.slots.backgroung_str = "images/level_9/none.png";
   prefetchGraphics();
 
-  EXPECT_EQ(backgroundImage.Graphic, shown);
-  ASSERT_TRUE(backgroundImage.Opts);
-  expectIdentity(backgroundImage.Opts->geoM);
+  EXPECT_EQ(game.slots.backgroundImage.Graphic, shown);
+  ASSERT_TRUE(game.slots.backgroundImage.Opts);
+  expectIdentity(game.slots.backgroundImage.Opts->geoM);
   forgetRecords();
   tick();
   ASSERT_FALSE(platform.draws.empty());
@@ -177,9 +177,9 @@ TEST_F(GraphicSlotsTest, UnreadableFirstBackgroundIsPlainBlackScreen) {
   platform.missing.insert(menuBackground);
   prefetchGraphics();
 
-  ASSERT_TRUE(backgroundImage.Graphic);
+  ASSERT_TRUE(game.slots.backgroundImage.Graphic);
   const auto& picture =
-      static_cast<const FakePicture&>(*backgroundImage.Graphic);
+      static_cast<const FakePicture&>(*game.slots.backgroundImage.Graphic);
   EXPECT_EQ(picture.width(), 1200);
   EXPECT_EQ(picture.height(), 600);
   EXPECT_EQ(picture.source, "blank");
@@ -187,8 +187,8 @@ TEST_F(GraphicSlotsTest, UnreadableFirstBackgroundIsPlainBlackScreen) {
   EXPECT_EQ(picture.fillColor.g, 0);
   EXPECT_EQ(picture.fillColor.b, 0);
   EXPECT_EQ(picture.fillColor.a, 255);
-  ASSERT_TRUE(backgroundImage.Opts);
-  expectIdentity(backgroundImage.Opts->geoM);
+  ASSERT_TRUE(game.slots.backgroundImage.Opts);
+  expectIdentity(game.slots.backgroundImage.Opts->geoM);
 }
 
 TEST_F(GraphicSlotsTest, BackgroundIsDrawnFirstAtItsOwnSizeFromTheCorner) {

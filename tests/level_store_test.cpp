@@ -19,7 +19,7 @@ class LevelStoreTest : public BareCourseTest {
  protected:
   // A decoration as the menus make them: the picture of `path` at `at`.
   static uninteractableImage decoration(const std::string& path, vector2 at) {
-    box_str = path;
+    game.slots.box_str = path;
     prefetchGraphics();
     return newSpecialBox(at, vector2{at.X + 10, at.Y + 10});
   }
@@ -29,28 +29,28 @@ class LevelStoreTest : public BareCourseTest {
   }
 
   static void expectSortedAndComplete() {
-    const std::int64_t n = lvl.NumOfShapes;
-    ASSERT_EQ(static_cast<std::int64_t>(lvl.ShapeTypes.size()), n);
+    const std::int64_t n = game.lvl.NumOfShapes;
+    ASSERT_EQ(static_cast<std::int64_t>(game.lvl.ShapeTypes.size()), n);
     for (std::int64_t i = 0; i < n; ++i) {
-      ASSERT_NE(lvl.MaxSortedShapes[i], nullptr) << i;
-      ASSERT_NE(lvl.MinSortedShapes[i], nullptr) << i;
-      const bool isBox =
-          std::dynamic_pointer_cast<box>(lvl.MaxSortedShapes[i]) != nullptr;
-      EXPECT_EQ(lvl.ShapeTypes[i], isBox ? 'B' : 'T') << i;
+      ASSERT_NE(game.lvl.MaxSortedShapes[i], nullptr) << i;
+      ASSERT_NE(game.lvl.MinSortedShapes[i], nullptr) << i;
+      const bool isBox = std::dynamic_pointer_cast<box>(
+                             game.lvl.MaxSortedShapes[i]) != nullptr;
+      EXPECT_EQ(game.lvl.ShapeTypes[i], isBox ? 'B' : 'T') << i;
       if (i > 0) {
-        EXPECT_LE(lvl.MaxSortedShapes[i - 1]->getMax().X,
-                  lvl.MaxSortedShapes[i]->getMax().X);
-        EXPECT_LE(lvl.MinSortedShapes[i - 1]->getMin().X,
-                  lvl.MinSortedShapes[i]->getMin().X);
+        EXPECT_LE(game.lvl.MaxSortedShapes[i - 1]->getMax().X,
+                  game.lvl.MaxSortedShapes[i]->getMax().X);
+        EXPECT_LE(game.lvl.MinSortedShapes[i - 1]->getMin().X,
+                  game.lvl.MinSortedShapes[i]->getMin().X);
       }
-      EXPECT_EQ(
-          std::count(lvl.MinSortedShapes.begin(),
-                     lvl.MinSortedShapes.begin() + n, lvl.MaxSortedShapes[i]),
-          1);
+      EXPECT_EQ(std::count(game.lvl.MinSortedShapes.begin(),
+                           game.lvl.MinSortedShapes.begin() + n,
+                           game.lvl.MaxSortedShapes[i]),
+                1);
     }
     for (std::int64_t i = n; i < maxLevelObjects; ++i) {
-      ASSERT_EQ(lvl.MaxSortedShapes[i], nullptr) << i;
-      ASSERT_EQ(lvl.MinSortedShapes[i], nullptr) << i;
+      ASSERT_EQ(game.lvl.MaxSortedShapes[i], nullptr) << i;
+      ASSERT_EQ(game.lvl.MinSortedShapes[i], nullptr) << i;
     }
   }
 };
@@ -72,20 +72,20 @@ class InstantiateBallTest
 
 TEST_P(InstantiateBallTest, MenusParkTheBallOffScreenCoursesUseTheStart) {
   const InstantiateCase& c = GetParam();
-  levelIsInstantiating = c.instantiating;
-  level_num = c.levelNumber;
-  shotsTaken = 7;
+  game.screen.levelIsInstantiating = c.instantiating;
+  game.screen.level_num = c.levelNumber;
+  game.screen.shotsTaken = 7;
 
-  lvl.Instantiate(100, 72);
+  game.lvl.Instantiate(100, 72);
 
-  ASSERT_NE(player, nullptr);
-  EXPECT_FALSE(player->isGhost);
-  EXPECT_TRUE(player->isGrounded);
-  EXPECT_EQ(player->position.X, c.expectedPosition.X);
-  EXPECT_EQ(player->position.Y, c.expectedPosition.Y);
-  EXPECT_EQ(shotsTaken, c.expectedShots);
-  EXPECT_EQ(sourceOf(player->graphic), "images/main_menu/golf-ball.png");
-  EXPECT_EQ(level_num, c.levelNumber);
+  ASSERT_NE(game.player, nullptr);
+  EXPECT_FALSE(game.player->isGhost);
+  EXPECT_TRUE(game.player->isGrounded);
+  EXPECT_EQ(game.player->position.X, c.expectedPosition.X);
+  EXPECT_EQ(game.player->position.Y, c.expectedPosition.Y);
+  EXPECT_EQ(game.screen.shotsTaken, c.expectedShots);
+  EXPECT_EQ(sourceOf(game.player->graphic), "images/main_menu/golf-ball.png");
+  EXPECT_EQ(game.screen.level_num, c.levelNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,25 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelStoreTest, InstantiateLeavesOnlyTheFourBoundaryBoxes) {
   // A store with leftovers of another screen.
-  levelIsInstantiating = false;
-  level_num = 1;
-  lvl.Instantiate(100, 72);
-  box_str = "images/level_1/ice.png";
+  game.screen.levelIsInstantiating = false;
+  game.screen.level_num = 1;
+  game.lvl.Instantiate(100, 72);
+  game.slots.box_str = "images/level_1/ice.png";
   prefetchGraphics();
-  lvl.addBox(newBox({400, 300}, {500, 400}));
-  lvl.addTriangle(newTriangle({0, 0}, {100, 100}, "top-left"));
-  lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
-  lvl.hole = newHole({700, 500}, {750, 520});
-  box_str = "images/main_menu/play.png";
+  game.lvl.addBox(newBox({400, 300}, {500, 400}));
+  game.lvl.addTriangle(newTriangle({0, 0}, {100, 100}, "top-left"));
+  game.lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
+  game.lvl.hole = newHole({700, 500}, {750, 520});
+  game.slots.box_str = "images/main_menu/play.png";
 
-  lvl.Instantiate(100, 72);
+  game.lvl.Instantiate(100, 72);
 
-  EXPECT_EQ(box_str, "");
-  EXPECT_EQ(lvl.hole, nullptr);
-  EXPECT_EQ(lvl.num_of_uninteractable_image, 0);
-  EXPECT_EQ(lvl.uninteractable_image_array[0].Graphic, nullptr);
-  EXPECT_EQ(lvl.NumOfShapes, 4);
-  EXPECT_EQ(lvl.ShapeTypes, "BBBB");
+  EXPECT_EQ(game.slots.box_str, "");
+  EXPECT_EQ(game.lvl.hole, nullptr);
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 0);
+  EXPECT_EQ(game.lvl.uninteractable_image_array[0].Graphic, nullptr);
+  EXPECT_EQ(game.lvl.NumOfShapes, 4);
+  EXPECT_EQ(game.lvl.ShapeTypes, "BBBB");
   expectSortedAndComplete();
 
   struct Expected {
@@ -134,8 +134,8 @@ TEST_F(LevelStoreTest, InstantiateLeavesOnlyTheFourBoundaryBoxes) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     for (const auto& [s, e] :
-         {std::pair{lvl.MaxSortedShapes[i], byRightEdge[i]},
-          std::pair{lvl.MinSortedShapes[i], byLeftEdge[i]}}) {
+         {std::pair{game.lvl.MaxSortedShapes[i], byRightEdge[i]},
+          std::pair{game.lvl.MinSortedShapes[i], byLeftEdge[i]}}) {
       EXPECT_EQ(s->getMin().X, e.minX);
       EXPECT_EQ(s->getMin().Y, e.minY);
       EXPECT_EQ(s->getMax().X, e.maxX);
@@ -167,15 +167,15 @@ class InsertTest : public LevelStoreTest,
 // A shape whose edge equals stored edges goes after all of them.
 TEST_P(InsertTest, BoxGoesAfterEveryShapeWithAnEqualEdge) {
   const InsertCase& c = GetParam();
-  lvl.Instantiate(100, 100);
+  game.lvl.Instantiate(100, 100);
   auto added = newBox(c.min, c.max);
 
-  lvl.addBox(added);
+  game.lvl.addBox(added);
 
-  EXPECT_EQ(lvl.NumOfShapes, 5);
-  EXPECT_EQ(lvl.ShapeTypes, "BBBBB");
-  EXPECT_EQ(lvl.MaxSortedShapes[c.rightEdgeIndex], added);
-  EXPECT_EQ(lvl.MinSortedShapes[c.leftEdgeIndex], added);
+  EXPECT_EQ(game.lvl.NumOfShapes, 5);
+  EXPECT_EQ(game.lvl.ShapeTypes, "BBBBB");
+  EXPECT_EQ(game.lvl.MaxSortedShapes[c.rightEdgeIndex], added);
+  EXPECT_EQ(game.lvl.MinSortedShapes[c.leftEdgeIndex], added);
   expectSortedAndComplete();
 }
 
@@ -194,61 +194,62 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelStoreTest, ShapesWithTheSameRightEdgeKeepTheirOrderOfAddition) {
   for (const bool triangleFirst : {true, false}) {
     SCOPED_TRACE(triangleFirst ? "triangle first" : "box first");
-    lvl.Instantiate(100, 100);
+    game.lvl.Instantiate(100, 100);
     auto t = newTriangle({600, 100}, {700, 200}, "top-left");
     auto b = newBox({650, 300}, {700, 400});
     if (triangleFirst) {
-      lvl.addTriangle(t);
-      lvl.addBox(b);
+      game.lvl.addTriangle(t);
+      game.lvl.addBox(b);
     } else {
-      lvl.addBox(b);
-      lvl.addTriangle(t);
+      game.lvl.addBox(b);
+      game.lvl.addTriangle(t);
     }
     const std::shared_ptr<shape> first =
         triangleFirst ? std::shared_ptr<shape>(t) : std::shared_ptr<shape>(b);
-    EXPECT_EQ(lvl.MaxSortedShapes[1], first);
-    EXPECT_EQ(lvl.ShapeTypes, triangleFirst ? "BTBBBB" : "BBTBBB");
+    EXPECT_EQ(game.lvl.MaxSortedShapes[1], first);
+    EXPECT_EQ(game.lvl.ShapeTypes, triangleFirst ? "BTBBBB" : "BBTBBB");
     expectSortedAndComplete();
   }
 }
 
 TEST_F(LevelStoreTest, StoreRefusesShapesBeyondItsCapacity) {
-  lvl.Instantiate(100, 100);
-  lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
-  while (lvl.NumOfShapes < maxLevelObjects) {
-    const double x = 10.0 * static_cast<double>(lvl.NumOfShapes);
-    lvl.addBox(newBox({x, 100}, {x + 5, 105}));
+  game.lvl.Instantiate(100, 100);
+  game.lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
+  while (game.lvl.NumOfShapes < maxLevelObjects) {
+    const double x = 10.0 * static_cast<double>(game.lvl.NumOfShapes);
+    game.lvl.addBox(newBox({x, 100}, {x + 5, 105}));
   }
-  ASSERT_EQ(lvl.NumOfShapes, maxLevelObjects);
+  ASSERT_EQ(game.lvl.NumOfShapes, maxLevelObjects);
   const std::shared_ptr<shape> lastByRightEdge =
-      lvl.MaxSortedShapes[maxLevelObjects - 1];
-  const std::shared_ptr<shape> firstByLeftEdge = lvl.MinSortedShapes[0];
+      game.lvl.MaxSortedShapes[maxLevelObjects - 1];
+  const std::shared_ptr<shape> firstByLeftEdge = game.lvl.MinSortedShapes[0];
 
   // The newcomer would go first in both arrays.
-  lvl.addBox(newBox({-50, 0}, {-10, 10}));
+  game.lvl.addBox(newBox({-50, 0}, {-10, 10}));
 
-  EXPECT_EQ(lvl.NumOfShapes, maxLevelObjects);
-  EXPECT_EQ(lvl.ShapeTypes.size(), static_cast<std::size_t>(maxLevelObjects));
-  EXPECT_EQ(lvl.MaxSortedShapes[maxLevelObjects - 1], lastByRightEdge);
-  EXPECT_EQ(lvl.MinSortedShapes[0], firstByLeftEdge);
-  EXPECT_EQ(lvl.MaxSortedShapes[0]->getMax().X, 0);
-  EXPECT_EQ(lvl.num_of_uninteractable_image, 1);
-  EXPECT_EQ(sourceOf(lvl.uninteractable_image_array[0].Graphic),
+  EXPECT_EQ(game.lvl.NumOfShapes, maxLevelObjects);
+  EXPECT_EQ(game.lvl.ShapeTypes.size(),
+            static_cast<std::size_t>(maxLevelObjects));
+  EXPECT_EQ(game.lvl.MaxSortedShapes[maxLevelObjects - 1], lastByRightEdge);
+  EXPECT_EQ(game.lvl.MinSortedShapes[0], firstByLeftEdge);
+  EXPECT_EQ(game.lvl.MaxSortedShapes[0]->getMax().X, 0);
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 1);
+  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[0].Graphic),
             "images/a.png");
-  EXPECT_EQ(sourceOf(lvl.uninteractable_image_array[1].Graphic), "none");
+  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[1].Graphic), "none");
 }
 
 // --- Decorations ------------------------------------------------------------
 
 TEST_F(LevelStoreTest, DecorationsAreKeptAndDrawnInOrderAfterTheShapes) {
   startBareCourse(300, 300);
-  lvl.add_uninteractable_image(decoration("images/first.png", {20, 20}));
-  lvl.add_uninteractable_image(decoration("images/second.png", {20, 20}));
+  game.lvl.add_uninteractable_image(decoration("images/first.png", {20, 20}));
+  game.lvl.add_uninteractable_image(decoration("images/second.png", {20, 20}));
 
-  ASSERT_EQ(lvl.num_of_uninteractable_image, 2);
-  EXPECT_EQ(sourceOf(lvl.uninteractable_image_array[0].Graphic),
+  ASSERT_EQ(game.lvl.num_of_uninteractable_image, 2);
+  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[0].Graphic),
             "images/first.png");
-  EXPECT_EQ(sourceOf(lvl.uninteractable_image_array[1].Graphic),
+  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[1].Graphic),
             "images/second.png");
 
   platform.draws.clear();
@@ -268,12 +269,12 @@ TEST_F(LevelStoreTest, DecorationsAreKeptAndDrawnInOrderAfterTheShapes) {
 // A long hover on the menu appends pictures at a few places every tick; the
 // full list must keep showing the newest picture at each place.
 TEST_F(LevelStoreTest, FullDecorationListKeepsTheNewestPictureAtEachPlace) {
-  level_num = 0;
-  lvl.Instantiate(100, 100);
+  game.screen.level_num = 0;
+  game.lvl.Instantiate(100, 100);
   const vector2 fixed[] = {{1140, 10}, {565, 190}};
   const vector2 hovered[] = {{1000, 60}, {1000, 120}, {1000, 180}};
-  lvl.add_uninteractable_image(decoration("images/menu.png", fixed[0]));
-  lvl.add_uninteractable_image(decoration("images/play.png", fixed[1]));
+  game.lvl.add_uninteractable_image(decoration("images/menu.png", fixed[0]));
+  game.lvl.add_uninteractable_image(decoration("images/play.png", fixed[1]));
 
   const auto samePlace = [](const uninteractableImage& u, vector2 at) {
     return u.Opts && u.Opts->geoM.tx == at.X && u.Opts->geoM.ty == at.Y;
@@ -285,13 +286,13 @@ TEST_F(LevelStoreTest, FullDecorationListKeepsTheNewestPictureAtEachPlace) {
       const uninteractableImage u =
           decoration(pictures[(round / 7 + p) % 2], hovered[p]);
       newest[p] = u.Graphic;
-      lvl.add_uninteractable_image(u);
-      ASSERT_LE(lvl.num_of_uninteractable_image, maxLevelObjects);
+      game.lvl.add_uninteractable_image(u);
+      ASSERT_LE(game.lvl.num_of_uninteractable_image, maxLevelObjects);
     }
   }
 
-  const std::int64_t n = lvl.num_of_uninteractable_image;
-  const auto begin = lvl.uninteractable_image_array.begin();
+  const std::int64_t n = game.lvl.num_of_uninteractable_image;
+  const auto begin = game.lvl.uninteractable_image_array.begin();
   for (int p = 0; p < 3; ++p) {
     SCOPED_TRACE(p);
     const auto last = std::find_if(

@@ -68,7 +68,7 @@ using PlayButtonAreaTest = HitAreaTest;
 TEST_P(PlayButtonAreaTest, ClickStartsCourseOneOnlyInsideTheButton) {
   startAtMenu();
   pressAt(spot());
-  EXPECT_EQ(level_num, GetParam().answer);
+  EXPECT_EQ(game.screen.level_num, GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, PlayButtonAreaTest,
@@ -89,7 +89,7 @@ TEST_P(MenuButtonAreaTest, HoverOpensTheDropDownMenuOnlyInsideTheButton) {
   const auto before = decorations();
   releaseAt(spot());
   const bool opened = GetParam().answer == 1;
-  EXPECT_EQ(is_menu_oppened, opened);
+  EXPECT_EQ(game.menus.is_menu_oppened, opened);
   EXPECT_EQ(decorations() - before, opened ? 6 : 0);
 }
 
@@ -118,17 +118,17 @@ using OptionAreaTest = HitAreaTest;
 TEST_P(OptionAreaTest, ClickActsOnlyInsideAnOption) {
   startAtMenu();
   releaseAt(menuButtonSpot);
-  platform.cursorX = spot().x;
-  platform.cursorY = spot().y;
-  platform.mouse = true;
+  cursorX = spot().x;
+  cursorY = spot().y;
+  mouse = true;
   const std::optional<int> exit = tickCatchingExit();
 
   const int answer = GetParam().answer;
   EXPECT_EQ(exit, answer == quitOption ? std::optional<int>(0) : std::nullopt);
   if (answer == quitOption) return;
-  EXPECT_EQ(cont, answer == controlsOption);
-  EXPECT_EQ(lev, answer == levelsOption);
-  EXPECT_EQ(is_main_menu, answer == noOption);
+  EXPECT_EQ(game.menus.cont, answer == controlsOption);
+  EXPECT_EQ(game.menus.lev, answer == levelsOption);
+  EXPECT_EQ(game.menus.is_main_menu, answer == noOption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, OptionAreaTest,
@@ -146,9 +146,9 @@ using BackAreaTest = HitAreaTest;
 TEST_P(BackAreaTest, ClickReturnsToTheMenuOnlyInsideTheArea) {
   startAtMenu();
   openControlsPage();
-  ASSERT_TRUE(cont);
+  ASSERT_TRUE(game.menus.cont);
   pressAt(spot());
-  EXPECT_EQ(is_main_menu, GetParam().answer == 1);
+  EXPECT_EQ(game.menus.is_main_menu, GetParam().answer == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, BackAreaTest,
@@ -173,9 +173,9 @@ using LevelTileAreaTest = HitAreaTest;
 TEST_P(LevelTileAreaTest, ClickStartsTheCourseOfTheTileUnderTheCursor) {
   startAtMenu();
   openLevelSelect();
-  ASSERT_TRUE(lev);
+  ASSERT_TRUE(game.menus.lev);
   pressAt(spot());
-  EXPECT_EQ(level_num, GetParam().answer);
+  EXPECT_EQ(game.screen.level_num, GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, LevelTileAreaTest,
@@ -185,26 +185,26 @@ TEST_F(MenuTest, HeldButtonClicksOnceUntilReleasedOverAnActiveArea) {
   startAtMenu();
   releaseAt(menuButtonSpot);
   pressAt(option2Spot);
-  ASSERT_TRUE(lev);
+  ASSERT_TRUE(game.menus.lev);
   // The press that opened the page goes on over a tile.
   pressAt(tileSpot(3));
-  EXPECT_EQ(level_num, 0);
+  EXPECT_EQ(game.screen.level_num, 0);
   // Let go where nothing listens, so the release goes unseen.
   releaseAt(nowhereSpot);
   pressAt(tileSpot(3));
-  EXPECT_EQ(level_num, 0);
+  EXPECT_EQ(game.screen.level_num, 0);
   releaseAt(tileSpot(3));
   pressAt(tileSpot(3));
-  EXPECT_EQ(level_num, 3);
+  EXPECT_EQ(game.screen.level_num, 3);
 }
 
 TEST_F(MenuTest, PressElsewhereThenSlideOntoTheButtonClicksIt) {
   startAtMenu();
   pressAt(nowhereSpot);
   pressAt({300, 400});
-  EXPECT_EQ(level_num, 0);
+  EXPECT_EQ(game.screen.level_num, 0);
   pressAt(playButtonSpot);
-  EXPECT_EQ(level_num, 1);
+  EXPECT_EQ(game.screen.level_num, 1);
 }
 
 // answer: the decorations appended per tick while the cursor rests there
@@ -266,7 +266,7 @@ TEST_P(FirstTickTest, BuildsTheMainMenuOnceMoreUnlessTheCursorIsOnTheMenu) {
   startUp();
   audio.events.clear();
   releaseAt(spot());
-  EXPECT_TRUE(is_main_menu);
+  EXPECT_TRUE(game.menus.is_main_menu);
   EXPECT_EQ(countOf(audio.events, "open sounds/music_1.mp3"),
             static_cast<std::size_t>(GetParam().answer));
 }
@@ -293,12 +293,12 @@ TEST_P(PageTest, OptionOpensItsPage) {
   releaseAt(menuButtonSpot);
   pressAt(c.option);
 
-  EXPECT_FALSE(is_main_menu);
-  EXPECT_EQ(level_num, 0);
-  EXPECT_EQ(cont, c.controls);
-  EXPECT_EQ(lev, !c.controls);
-  EXPECT_EQ(lvl.NumOfShapes, 4);
-  EXPECT_FALSE(lvl.hole);
+  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 0);
+  EXPECT_EQ(game.menus.cont, c.controls);
+  EXPECT_EQ(game.menus.lev, !c.controls);
+  EXPECT_EQ(game.lvl.NumOfShapes, 4);
+  EXPECT_FALSE(game.lvl.hole);
   forgetRecords();
   releaseAt(nowhereSpot);
   const std::vector<Drawn> d = drawn();
@@ -329,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTest, QuitOptionEndsTheProgramSilently) {
   startAtMenu();
   releaseAt(menuButtonSpot);
-  platform.cursorX = option3Spot.x;
-  platform.cursorY = option3Spot.y;
-  platform.mouse = true;
+  cursorX = option3Spot.x;
+  cursorY = option3Spot.y;
+  mouse = true;
   ::testing::internal::CaptureStdout();
   const std::optional<int> exit = tickCatchingExit();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -342,7 +342,7 @@ TEST_F(MenuTest, EscapeSaysExitingAndEndsTheProgram) {
   startAtMenu();
   set_third_level();
   tick();
-  platform.held.insert(Key::Escape);
+  held.insert(Key::Escape);
   ::testing::internal::CaptureStdout();
   const std::optional<int> exit = tickCatchingExit();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "exiting...\n");
@@ -352,12 +352,12 @@ TEST_F(MenuTest, EscapeSaysExitingAndEndsTheProgram) {
 TEST_F(MenuTest, HeldDigitOneRebuildsTheMainMenuEveryTick) {
   startAtMenu();
   set_second_level();
-  platform.held.insert(Key::Digit1);
+  held.insert(Key::Digit1);
   audio.events.clear();
   ticks(3);
-  EXPECT_TRUE(is_main_menu);
-  EXPECT_EQ(level_num, 0);
-  EXPECT_EQ(lvl.NumOfShapes, 4);
+  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 0);
+  EXPECT_EQ(game.lvl.NumOfShapes, 4);
   EXPECT_EQ(countOf(audio.events, "open sounds/music_1.mp3"), 3u);
 }
 
@@ -365,11 +365,11 @@ TEST_F(MenuTest, HeldDigitOneKeepsTheChosenTrack) {
   startAtMenu();
   nextTrack(1);
   set_second_level();
-  platform.held.insert(Key::Digit1);
+  held.insert(Key::Digit1);
   audio.events.clear();
   ticks(3);
-  EXPECT_TRUE(is_main_menu);
-  EXPECT_EQ(songPaths[0], "music_1.mp3");
+  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.music.songPaths[0], "music_1.mp3");
   EXPECT_TRUE(audio.events.empty());
 }
 
@@ -377,40 +377,40 @@ TEST_F(MenuTest, TileClickDuringACourseDoesNothing) {
   startAtMenu();
   openLevelSelect();
   pressAt(tileSpot(2));
-  ASSERT_EQ(level_num, 2);
+  ASSERT_EQ(game.screen.level_num, 2);
   releaseAt(tileSpot(4));
   pressAt(tileSpot(4));
-  EXPECT_EQ(level_num, 2);
-  EXPECT_EQ(lvl.NumOfShapes, 25);
+  EXPECT_EQ(game.screen.level_num, 2);
+  EXPECT_EQ(game.lvl.NumOfShapes, 25);
   // That press was taken: holding it onto the back area does nothing.
   pressAt(backAreaSpot);
-  EXPECT_EQ(level_num, 2);
-  EXPECT_FALSE(is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 2);
+  EXPECT_FALSE(game.menus.is_main_menu);
 }
 
 TEST_F(MenuTest, BackAreaIsDeadInACourseUntilAPageWasOpened) {
   startAtMenu();
   pressAt(playButtonSpot);
-  ASSERT_EQ(level_num, 1);
+  ASSERT_EQ(game.screen.level_num, 1);
   releaseAt(backAreaSpot);
   pressAt(backAreaSpot);
-  EXPECT_EQ(level_num, 1);
-  EXPECT_FALSE(is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 1);
+  EXPECT_FALSE(game.menus.is_main_menu);
 }
 
 TEST_F(MenuTest, BackAreaInACourseReturnsToTheMenuAfterAPageVisit) {
   startAtMenu();
   openControlsPage();
   pressAt(backAreaSpot);
-  ASSERT_TRUE(is_main_menu);
+  ASSERT_TRUE(game.menus.is_main_menu);
   releaseAt(playButtonSpot);
   pressAt(playButtonSpot);
-  ASSERT_EQ(level_num, 1);
+  ASSERT_EQ(game.screen.level_num, 1);
   releaseAt(backAreaSpot);
   pressAt(backAreaSpot);
-  EXPECT_TRUE(is_main_menu);
-  EXPECT_EQ(level_num, 0);
-  EXPECT_EQ(shotsTaken, -1);
+  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 0);
+  EXPECT_EQ(game.screen.shotsTaken, -1);
 }
 
 class TileTest : public MenuTest, public ::testing::WithParamInterface<int> {};
@@ -421,9 +421,9 @@ TEST_P(TileTest, TileStartsItsCourse) {
   startAtMenu();
   openLevelSelect();
   pressAt(tileSpot(k));
-  EXPECT_EQ(level_num, k);
-  EXPECT_FALSE(is_main_menu);
-  EXPECT_EQ(lvl.NumOfShapes, shapes[k - 1]);
+  EXPECT_EQ(game.screen.level_num, k);
+  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_EQ(game.lvl.NumOfShapes, shapes[k - 1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelSelect, TileTest, ::testing::Range(1, 6));
@@ -432,7 +432,7 @@ TEST_F(MenuTest, ReturningFromAPageFindsTheDropDownMenuStillOpen) {
   startAtMenu();
   openLevelSelect();
   pressAt(backAreaSpot);
-  ASSERT_TRUE(is_main_menu);
+  ASSERT_TRUE(game.menus.is_main_menu);
   // Inside the drop-down area options 2 and 3 answer at once.
   releaseAt(option2Spot);
   const auto before = decorations();

@@ -40,11 +40,12 @@ TEST_F(MusicTest, StartUpOpensEverythingThenRestartsTheFirstTrack) {
   EXPECT_EQ(std::vector<std::string>(audio.events.begin(),
                                      audio.events.begin() + expected.size()),
             expected);
-  EXPECT_EQ(songPaths, (std::vector<std::string>{"music_1.mp3", "mainSong2.mp3",
-                                                 "mainSong3.mp3"}));
-  EXPECT_EQ(selectedSong, 0);
+  EXPECT_EQ(game.music.songPaths,
+            (std::vector<std::string>{"music_1.mp3", "mainSong2.mp3",
+                                      "mainSong3.mp3"}));
+  EXPECT_EQ(game.music.selectedSong, 0);
   tick();
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 TEST_F(MusicTest, ThreeBackslashPressesComeBackToTheScreensTrack) {
@@ -57,12 +58,12 @@ TEST_F(MusicTest, ThreeBackslashPressesComeBackToTheScreensTrack) {
       openedTracks(audio.events),
       (std::vector<std::string>{"sounds/mainSong2.mp3", "sounds/mainSong3.mp3",
                                 "sounds/music_4.mp3"}));
-  EXPECT_EQ(selectedSong, 0);
+  EXPECT_EQ(game.music.selectedSong, 0);
   const auto closed = indexOf(audio.events, "close sounds/mainSong3.mp3");
   const auto opened = indexOf(audio.events, "open sounds/music_4.mp3");
   EXPECT_LT(closed, opened);
   EXPECT_GT(indexOf(audio.events, "rewind sounds/music_4.mp3", opened), opened);
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 TEST_F(MusicTest, ChosenTrackPlaysOnThroughACourseStart) {
@@ -72,8 +73,8 @@ TEST_F(MusicTest, ChosenTrackPlaysOnThroughACourseStart) {
   set_third_level();
   tick();
   EXPECT_TRUE(openedTracks(audio.events).empty());
-  EXPECT_EQ(songPaths[0], "music_4.mp3");
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_EQ(game.music.songPaths[0], "music_4.mp3");
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 
   nextTrack(1);
   nextTrack(1);
@@ -116,7 +117,7 @@ class MenuTrackTest
         pressAt(backAreaSpot);
         break;
       case MenuReturn::digitOne:
-        platform.held.insert(Key::Digit1);
+        held.insert(Key::Digit1);
         tick();
         break;
       case MenuReturn::winOnCourse5:
@@ -136,8 +137,8 @@ TEST_P(MenuTrackTest, MenuTrackRestartsOnlyWhileNoOtherTrackIsChosen) {
   audio.events.clear();
   returnToMenu(way);
 
-  ASSERT_TRUE(is_main_menu);
-  EXPECT_EQ(songPaths[0], "music_1.mp3");
+  ASSERT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.music.songPaths[0], "music_1.mp3");
   if (song == 0) {
     EXPECT_EQ(openedTracks(audio.events), std::vector<std::string>{menuTrack});
     EXPECT_GT(indexOf(audio.events, std::string("rewind ") + menuTrack),
@@ -145,7 +146,7 @@ TEST_P(MenuTrackTest, MenuTrackRestartsOnlyWhileNoOtherTrackIsChosen) {
   } else {
     EXPECT_TRUE(openedTracks(audio.events).empty());
   }
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 std::string menuReturnName(
@@ -182,9 +183,9 @@ TEST_F(MusicTest, StrikeSoundPlaysThenRewinds) {
   set_second_level();
   tick();
   audio.events.clear();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   tick();
-  ASSERT_EQ(shotsTaken, 1);
+  ASSERT_EQ(game.screen.shotsTaken, 1);
   expectPlayThenRewind(audio.events, "sounds/strike.mp3", 1);
 }
 
@@ -197,7 +198,7 @@ TEST_F(MusicTest, WinSoundPlaysThenRewindsBeforeTheNextCourseStarts) {
   ::testing::internal::CaptureStdout();
   tick();
   ::testing::internal::GetCapturedStdout();
-  ASSERT_EQ(level_num, 2);
+  ASSERT_EQ(game.screen.level_num, 2);
   expectPlayThenRewind(audio.events, "sounds/win.mp3", 1);
   EXPECT_LT(indexOf(audio.events, "rewind sounds/win.mp3"),
             indexOf(audio.events, "open sounds/music_3.mp3"));
@@ -207,7 +208,7 @@ TEST_F(MusicTest, CollisionClicksTwicePerTickForTheGhostAndTheBall) {
   startAtMenu();
   set_first_level();
   tick();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   bool clicked = false;
   for (int i = 0; i < 120 && !clicked; ++i) {
     audio.events.clear();
@@ -223,7 +224,7 @@ TEST_F(MusicTest, EndedTrackIsRewoundAndPlayedOnTheNextTick) {
   set_forth_level();
   tick();
   audio.endAll();
-  ASSERT_FALSE(audioPlayerMusic->isPlaying());
+  ASSERT_FALSE(game.music.audioPlayerMusic->isPlaying());
   audio.events.clear();
   tick();
 
@@ -231,7 +232,7 @@ TEST_F(MusicTest, EndedTrackIsRewoundAndPlayedOnTheNextTick) {
   ASSERT_NE(rewound, -1);
   EXPECT_GT(indexOf(audio.events, "play sounds/music_5.mp3", rewound), rewound);
   EXPECT_TRUE(openedTracks(audio.events).empty());
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 TEST_F(MusicTest, MissingCourseTrackEndsTheProgramWithAFatalLine) {
@@ -256,9 +257,9 @@ TEST_F(MusicTest, MissingCourseTrackGoesUnnoticedWhileAnotherTrackIsChosen) {
   startAtMenu();
   nextTrack(1);
   set_fifth_level();
-  EXPECT_EQ(level_num, 5);
-  EXPECT_EQ(songPaths[0], "music_6.mp3");
-  EXPECT_TRUE(audioPlayerMusic->isPlaying());
+  EXPECT_EQ(game.screen.level_num, 5);
+  EXPECT_EQ(game.music.songPaths[0], "music_6.mp3");
+  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
 }  // namespace

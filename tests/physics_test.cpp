@@ -27,23 +27,23 @@ std::unique_ptr<ball> flyingGhost(double x = 0, double y = 0) {
 
 TEST_F(PhysicsTest, HitAddsToTheSpeedsAndGivesTheGhostTheSameKick) {
   startBareCourse(300, 300);
-  ball& ghost = *player->collisonGhost;
-  player->horisonatalSpeed = 2;
-  player->verticalSpeed = 1;
+  ball& ghost = *game.player->collisonGhost;
+  game.player->horisonatalSpeed = 2;
+  game.player->verticalSpeed = 1;
   ghost.horisonatalSpeed = -1;
   ghost.verticalSpeed = 0.5;
-  useGroundFriction = true;
+  game.world.useGroundFriction = true;
 
   // 30 degrees up and to the right with power 2: (sqrt 3, 1).
-  player->hit(pi / 6, 2);
+  game.player->hit(pi / 6, 2);
 
-  EXPECT_NEAR(player->horisonatalSpeed, 2 + std::sqrt(3.0), 1e-12);
-  EXPECT_NEAR(player->verticalSpeed, 2, 1e-12);
+  EXPECT_NEAR(game.player->horisonatalSpeed, 2 + std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(game.player->verticalSpeed, 2, 1e-12);
   EXPECT_NEAR(ghost.horisonatalSpeed, -1 + std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(ghost.verticalSpeed, 1.5, 1e-12);
-  EXPECT_FALSE(player->isGrounded);
+  EXPECT_FALSE(game.player->isGrounded);
   EXPECT_FALSE(ghost.isGrounded);
-  EXPECT_FALSE(useGroundFriction);
+  EXPECT_FALSE(game.world.useGroundFriction);
 }
 
 // --- Gravity and friction -------------------------------------------------
@@ -61,10 +61,10 @@ class NaturalForcesTest : public PhysicsTest,
 
 TEST_P(NaturalForcesTest, OneTickOfGravityAndFriction) {
   const ForcesCase& c = GetParam();
-  gravityStrenght = 0.1;
-  airFrictionStrenght = 0.002;
-  groundFrictionStrenght = 0.05;
-  useGroundFriction = c.groundFriction;
+  game.world.gravityStrenght = 0.1;
+  game.world.airFrictionStrenght = 0.002;
+  game.world.groundFrictionStrenght = 0.05;
+  game.world.useGroundFriction = c.groundFriction;
   auto b = flyingGhost();
   b->isGrounded = c.grounded;
   b->verticalSpeed = c.vertical;
@@ -154,9 +154,9 @@ class VerticalBounceTest
 TEST_P(VerticalBounceTest, HalvesAndReversesUnlessItLands) {
   const VerticalBounceCase& c = GetParam();
   startBareCourse(300, 300);
-  useGroundFriction = false;
+  game.world.useGroundFriction = false;
   auto ghost = flyingGhost();
-  ball& b = c.ghost ? *ghost : *player;
+  ball& b = c.ghost ? *ghost : *game.player;
   b.isGrounded = false;
   b.verticalSpeed = c.vertical;
   b.horisonatalSpeed = c.horizontal;
@@ -166,7 +166,7 @@ TEST_P(VerticalBounceTest, HalvesAndReversesUnlessItLands) {
   EXPECT_DOUBLE_EQ(b.verticalSpeed, c.expectedVertical);
   EXPECT_EQ(b.horisonatalSpeed, c.horizontal);
   EXPECT_EQ(b.isGrounded, c.expectedGrounded);
-  EXPECT_EQ(useGroundFriction, c.expectedGroundFriction);
+  EXPECT_EQ(game.world.useGroundFriction, c.expectedGroundFriction);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,46 +198,48 @@ TEST_F(PhysicsTest, HorizontalBounceHalvesAndReverses) {
 // it meets the floor slowly enough to rest.
 TEST_F(PhysicsTest, BallDroppedOntoTheFloorHalvesAndReversesUntilItRests) {
   startBareCourse(300, 400);
-  player->hit(0, 0);
-  ASSERT_FALSE(player->isGrounded);
+  game.player->hit(0, 0);
+  ASSERT_FALSE(game.player->isGrounded);
 
   int bounces = 0;
   double pictureOffset = 0;  // how far the picture hangs below the ball
-  for (int i = 0; i < 3000 && !player->isGrounded; ++i) {
-    const double before = player->verticalSpeed;
-    const double pulled = before - gravityStrenght;
+  for (int i = 0; i < 3000 && !game.player->isGrounded; ++i) {
+    const double before = game.player->verticalSpeed;
+    const double pulled = before - game.world.gravityStrenght;
     tick();
-    EXPECT_EQ(player->horisonatalSpeed, 0);
-    if (player->isGrounded) {
+    EXPECT_EQ(game.player->horisonatalSpeed, 0);
+    if (game.player->isGrounded) {
       EXPECT_GT(pulled, -0.3) << "rested outside the rest band";
-      EXPECT_EQ(player->verticalSpeed, 0);
+      EXPECT_EQ(game.player->verticalSpeed, 0);
       pictureOffset = 0;
-    } else if (player->verticalSpeed != pulled) {
+    } else if (game.player->verticalSpeed != pulled) {
       ++bounces;
       EXPECT_LE(pulled, -0.3) << "bounced inside the rest band";
-      EXPECT_DOUBLE_EQ(player->verticalSpeed, -0.5 * pulled);
+      EXPECT_DOUBLE_EQ(game.player->verticalSpeed, -0.5 * pulled);
       // The floor puts the picture on the ball, which then rises by the
       // bounced speed while the picture stays.
-      pictureOffset = player->verticalSpeed;
+      pictureOffset = game.player->verticalSpeed;
     }
-    EXPECT_NEAR(player->opts.geoM.ty - player->position.Y, pictureOffset, 1e-9);
+    EXPECT_NEAR(game.player->opts.geoM.ty - game.player->position.Y,
+                pictureOffset, 1e-9);
     // The ghost ends every tick back on the ball.
-    EXPECT_EQ(player->collisonGhost->position.X, player->position.X);
-    EXPECT_DOUBLE_EQ(player->collisonGhost->position.Y, player->position.Y);
+    EXPECT_EQ(game.player->collisonGhost->position.X, game.player->position.X);
+    EXPECT_DOUBLE_EQ(game.player->collisonGhost->position.Y,
+                     game.player->position.Y);
   }
-  ASSERT_TRUE(player->isGrounded);
+  ASSERT_TRUE(game.player->isGrounded);
   EXPECT_GE(bounces, 3);
   // Every contact clicks twice, for the ghost and for the ball.
   EXPECT_EQ(audioCount("play sounds/click.mp3"), 2 * (bounces + 1));
-  EXPECT_EQ(player->position.X, 300);
-  EXPECT_EQ(player->position.Y, 600 - player->size);
-  EXPECT_EQ(player->opts.geoM.ty, player->position.Y);
+  EXPECT_EQ(game.player->position.X, 300);
+  EXPECT_EQ(game.player->position.Y, 600 - game.player->size);
+  EXPECT_EQ(game.player->opts.geoM.ty, game.player->position.Y);
 
   // At rest the preview stands where a shot from here would go.
-  EXPECT_FALSE(useGroundFriction);
-  ASSERT_NE(player->indicatorGhost[3], nullptr);
-  EXPECT_NEAR(player->indicatorGhost[3]->position.X, 300 + 38.36, 1e-9);
-  EXPECT_NEAR(player->indicatorGhost[3]->position.Y, 572 + 82, 1e-9);
+  EXPECT_FALSE(game.world.useGroundFriction);
+  ASSERT_NE(game.player->indicatorGhost[3], nullptr);
+  EXPECT_NEAR(game.player->indicatorGhost[3]->position.X, 300 + 38.36, 1e-9);
+  EXPECT_NEAR(game.player->indicatorGhost[3]->position.Y, 572 + 82, 1e-9);
 }
 
 // --- Applying a collision answer --------------------------------------------
@@ -256,16 +258,16 @@ class CollisionAnswerTest : public PhysicsTest,
 TEST_P(CollisionAnswerTest, WordsPickTheBouncesAndTheClickSounds) {
   const AnswerCase& c = GetParam();
   startBareCourse(300, 300);
-  player->isGrounded = false;
-  player->verticalSpeed = c.vertical;
-  player->horisonatalSpeed = c.horizontal;
+  game.player->isGrounded = false;
+  game.player->verticalSpeed = c.vertical;
+  game.player->horisonatalSpeed = c.horizontal;
   audio.events.clear();
 
-  processBounces(c.answer, *player);
+  processBounces(c.answer, *game.player);
 
-  EXPECT_DOUBLE_EQ(player->verticalSpeed, c.expectedVertical);
-  EXPECT_DOUBLE_EQ(player->horisonatalSpeed, c.expectedHorizontal);
-  EXPECT_EQ(player->isGrounded, c.expectedGrounded);
+  EXPECT_DOUBLE_EQ(game.player->verticalSpeed, c.expectedVertical);
+  EXPECT_DOUBLE_EQ(game.player->horisonatalSpeed, c.expectedHorizontal);
+  EXPECT_EQ(game.player->isGrounded, c.expectedGrounded);
   const std::vector<std::string> click = {"play sounds/click.mp3",
                                           "rewind sounds/click.mp3"};
   EXPECT_EQ(audio.events, click);
@@ -298,19 +300,19 @@ TEST_F(PhysicsTest, GhostBouncesTwiceOnUpAndDownWithoutEverResting) {
 
 TEST_F(PhysicsTest, EmptyAnswerMovesOnlyThePictureVertically) {
   startBareCourse(300, 300);
-  player->isGrounded = false;
-  player->verticalSpeed = 2.5;
-  player->horisonatalSpeed = 1;
+  game.player->isGrounded = false;
+  game.player->verticalSpeed = 2.5;
+  game.player->horisonatalSpeed = 1;
   audio.events.clear();
 
-  processBounces("", *player);
+  processBounces("", *game.player);
 
-  EXPECT_EQ(player->opts.geoM.tx, 300);
-  EXPECT_EQ(player->opts.geoM.ty, 297.5);
-  EXPECT_EQ(player->position.X, 300);
-  EXPECT_EQ(player->position.Y, 300);
-  EXPECT_EQ(player->verticalSpeed, 2.5);
-  EXPECT_EQ(player->horisonatalSpeed, 1);
+  EXPECT_EQ(game.player->opts.geoM.tx, 300);
+  EXPECT_EQ(game.player->opts.geoM.ty, 297.5);
+  EXPECT_EQ(game.player->position.X, 300);
+  EXPECT_EQ(game.player->position.Y, 300);
+  EXPECT_EQ(game.player->verticalSpeed, 2.5);
+  EXPECT_EQ(game.player->horisonatalSpeed, 1);
   EXPECT_TRUE(audio.events.empty());
 }
 
@@ -328,16 +330,16 @@ class GhostReseatTest : public PhysicsTest,
 TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
   const ReseatCase& c = GetParam();
   startBareCourse(200, 300);
-  ball& ghost = *player->collisonGhost;
+  ball& ghost = *game.player->collisonGhost;
   ghost.position = vector2{10, 20};
   ghost.verticalSpeed = -9;
   ghost.horisonatalSpeed = 7;
   ghost.isGrounded = true;
-  player->isGrounded = false;
-  player->verticalSpeed = 1.5;
-  player->horisonatalSpeed = c.horizontal;
+  game.player->isGrounded = false;
+  game.player->verticalSpeed = 1.5;
+  game.player->horisonatalSpeed = c.horizontal;
 
-  processBounces("angled", *player);
+  processBounces("angled", *game.player);
 
   EXPECT_FALSE(ghost.isGrounded);
   EXPECT_EQ(ghost.verticalSpeed, 1.5);
@@ -347,9 +349,9 @@ TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
   EXPECT_EQ(ghost.opts.geoM.tx, 200 + c.expectedGhostHorizontal);
   EXPECT_EQ(ghost.opts.geoM.ty, 300);
   // The ball itself has not moved yet.
-  EXPECT_EQ(player->position.X, 200);
-  EXPECT_EQ(player->position.Y, 300);
-  EXPECT_EQ(player->horisonatalSpeed, c.horizontal);
+  EXPECT_EQ(game.player->position.X, 200);
+  EXPECT_EQ(game.player->position.Y, 300);
+  EXPECT_EQ(game.player->horisonatalSpeed, c.horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -375,17 +377,17 @@ class AngledBounceTest : public PhysicsTest,
 TEST_P(AngledBounceTest, ReflectsOffTheSlopeAndPrintsItsAngles) {
   const AngledCase& c = GetParam();
   startBareCourse(300, 300);
-  player->isGrounded = false;
-  player->verticalSpeed = c.vertical;
-  player->horisonatalSpeed = c.horizontal;
+  game.player->isGrounded = false;
+  game.player->verticalSpeed = c.vertical;
+  game.player->horisonatalSpeed = c.horizontal;
   const triangleCollider slope{c.min, c.max, {}, c.missing};
 
   ::testing::internal::CaptureStdout();
-  player->angledBounce(slope);
+  game.player->angledBounce(slope);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
 
-  EXPECT_NEAR(player->verticalSpeed, c.expectedVertical, 1e-12);
-  EXPECT_NEAR(player->horisonatalSpeed, c.expectedHorizontal, 1e-12);
+  EXPECT_NEAR(game.player->verticalSpeed, c.expectedVertical, 1e-12);
+  EXPECT_NEAR(game.player->horisonatalSpeed, c.expectedHorizontal, 1e-12);
 }
 
 const vector2 origin{0, 0};
@@ -414,6 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "surfece:45.000000\ninAngle:-90.000000\n"
                    "reflection:0.000000\n",
                    0, -2},
+        // A ball a first slope of the same query stopped dead: it comes in
+        // flat, not at atan(0 / 0), and leaves with no speed.
+        AngledCase{"NoSpeedAtAll", "top-left", origin, square, 0, 0,
+                   "surfece:45.000000\ninAngle:0.000000\n"
+                   "reflection:90.000000\n",
+                   0, 0},
         AngledCase{"ZeroReflectionFlat", "flat", origin, square, 0, 3,
                    "surfece:0.000000\ninAngle:0.000000\n"
                    "reflection:0.000000\n",
@@ -444,8 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Shot preview -----------------------------------------------------------
 
 TEST_F(PhysicsTest, PreviewFollowsTheShotTenTicksApart) {
-  gravityStrenght = 0.1;
-  airFrictionStrenght = 0.002;
+  game.world.gravityStrenght = 0.1;
+  game.world.airFrictionStrenght = 0.002;
   const double x = 137.25, y = 211.5;
   auto b = makeBall(x, y, false, str_2);
   ASSERT_EQ(b->controls->angle, 0);
@@ -501,10 +509,10 @@ class PreviewDrawTest : public PhysicsTest,
 TEST_P(PreviewDrawTest, PreviewIsDrawnOnlyWhileTheBallRests) {
   const PreviewDrawCase& c = GetParam();
   startBareCourse(300, 300);
-  player->isGrounded = c.grounded;
-  player->horisonatalSpeed = c.horizontal;
-  player->collisonGhost->isGrounded = c.grounded;
-  player->collisonGhost->horisonatalSpeed = c.horizontal;
+  game.player->isGrounded = c.grounded;
+  game.player->horisonatalSpeed = c.horizontal;
+  game.player->collisonGhost->isGrounded = c.grounded;
+  game.player->collisonGhost->horisonatalSpeed = c.horizontal;
 
   tick();
 

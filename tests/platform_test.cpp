@@ -611,29 +611,39 @@ TEST_F(PlatformTest, FontCoversPrintableAscii) {
   EXPECT_EQ(atlas.height, debug_font::cellHeight);
 }
 
-TEST_F(PlatformTest, ScriptedInputIsReported) {
-  EXPECT_FALSE(platform.isKeyPressed(Key::Space));
-  EXPECT_FALSE(platform.isMouseButtonPressed(MouseButton::Left));
-  InputState input;
+TEST(TickInputTest, ReportsWhatIsHeld) {
+  TickInput input;
+  EXPECT_FALSE(input.held(Key::Space));
+  EXPECT_FALSE(input.mouse);
   input.keys[static_cast<int>(Key::Space)] = true;
   input.keys[static_cast<int>(Key::Escape)] = true;
   input.mouse = true;
   input.cursorX = 640;
   input.cursorY = 123;
-  platform.setInput(input);
-  EXPECT_TRUE(platform.isKeyPressed(Key::Space));
-  EXPECT_TRUE(platform.isKeyPressed(Key::Escape));
-  EXPECT_FALSE(platform.isKeyPressed(Key::Left));
-  EXPECT_FALSE(platform.isKeyPressed(Key::Digit1));
-  EXPECT_TRUE(platform.isMouseButtonPressed(MouseButton::Left));
-  int x = 0;
-  int y = 0;
-  platform.cursorPosition(x, y);
-  EXPECT_EQ(x, 640);
-  EXPECT_EQ(y, 123);
-  platform.setInput({});
-  EXPECT_FALSE(platform.isKeyPressed(Key::Space));
-  EXPECT_FALSE(platform.isMouseButtonPressed(MouseButton::Left));
+  EXPECT_TRUE(input.held(Key::Space));
+  EXPECT_TRUE(input.held(Key::Escape));
+  EXPECT_FALSE(input.held(Key::Left));
+  EXPECT_FALSE(input.held(Key::Digit1));
+  EXPECT_FALSE(input.held(static_cast<Key>(keyCount)));
+  EXPECT_NE(input, TickInput{});
+  TickInput same = input;
+  EXPECT_EQ(same, input);
+  same.cursorY = 124;
+  EXPECT_NE(same, input);
+}
+
+TEST_F(PlatformTest, DrawingCanBeSwitchedOff) {
+  PictureRef red = platform.newBlankPicture(4, 4);
+  ASSERT_NE(red, nullptr);
+  platform.fill(*red, Color{255, 0, 0, 255});
+  platform.setDrawing(false);
+  platform.drawPicture(platform.screen(), *red, DrawImageOptions{});
+  platform.debugPrint(platform.screen(), "X");
+  EXPECT_EQ(platform.screenPixel(1, 1).a, 0);
+  platform.setDrawing(true);
+  platform.drawPicture(platform.screen(), *red, DrawImageOptions{});
+  EXPECT_EQ(platform.screenPixel(1, 1).r, 255);
+  EXPECT_EQ(platform.screenPixel(1, 1).a, 255);
 }
 
 TEST_F(PlatformTest, WindowSettingsAreOnlyRecordedOffscreen) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/game_state.h"
 #include "game/level.h"
 #include "platform/sdl_platform.h"
 #include "sim/sim_script.h"
@@ -96,12 +97,11 @@ TEST_P(RetainedScreenTest, EveryLookedAtTickEqualsAFullRedraw) {
   for (const sim::ScriptLine& line : script.lines) {
     for (std::int64_t i = 0; i < line.ticks; ++i) {
       ++tick;
-      platform.setInput(line.input);
       platform.clearScreen();
-      update(platform.screen());
+      update(platform.screen(), line.input);
       // A dropped decoration changes the list's middle: always compare.
-      const bool dropped = lvl.num_of_uninteractable_image < decorations;
-      decorations = lvl.num_of_uninteractable_image;
+      const bool dropped = game.lvl.num_of_uninteractable_image < decorations;
+      decorations = game.lvl.num_of_uninteractable_image;
       if (tick % seq.rasteriseEvery != 0 && !dropped) continue;
       platform.rasteriseScreen();
       if (++looks % seq.compareEvery == 0 || dropped) {

@@ -143,9 +143,9 @@ class EmptySlotTest : public ShapesTest,
 
 TEST_P(EmptySlotTest, EmptySlotGivesAWhitePictureOfTheBounds) {
   const WhiteCase& c = GetParam();
-  box_str = "";
-  triangle_str = "";
-  hole_str = "";
+  game.slots.box_str = "";
+  game.slots.triangle_str = "";
+  game.slots.hole_str = "";
   prefetchGraphics();
 
   ::testing::internal::CaptureStdout();
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapesTest, SmallTriangleWithAnEmptySlotShowsAQuarterSizedWhiteSquare) {
-  triangle_str = "";
+  game.slots.triangle_str = "";
   prefetchGraphics();
 
   ::testing::internal::CaptureStdout();
@@ -228,7 +228,7 @@ TEST_F(ShapesTest, SmallTriangleWithAnEmptySlotShowsAQuarterSizedWhiteSquare) {
 
 TEST_F(ShapesTest, BoxShowsTheSlotPictureAtItsOwnSizeFromItsTopLeftCorner) {
   platform.sizes["images/level_2/pipe.png"] = {40, 20};
-  box_str = "images/level_2/pipe.png";
+  game.slots.box_str = "images/level_2/pipe.png";
   prefetchGraphics();
 
   ::testing::internal::CaptureStdout();
@@ -246,16 +246,16 @@ TEST_F(ShapesTest, BoxShowsTheSlotPictureAtItsOwnSizeFromItsTopLeftCorner) {
 }
 
 TEST_F(ShapesTest, PiecesFromOneSlotHaveSeparatePicturesThatKeepTheirFile) {
-  box_str = "images/level_1/ice.png";
-  triangle_str = "images/level_1/triangle.png";
+  game.slots.box_str = "images/level_1/ice.png";
+  game.slots.triangle_str = "images/level_1/triangle.png";
   prefetchGraphics();
   auto first = newBox({0, 0}, {10, 10});
   auto second = newBox({20, 0}, {30, 10});
   auto slopeA = newTriangle({0, 0}, {100, 100}, "top-left");
   auto slopeB = newTriangle({100, 0}, {200, 100}, "top-right");
 
-  box_str = "images/level_2/pipe.png";
-  triangle_str = "images/level_2/triangle.png";
+  game.slots.box_str = "images/level_2/pipe.png";
+  game.slots.triangle_str = "images/level_2/triangle.png";
   prefetchGraphics();
 
   EXPECT_NE(first->Graphic, second->Graphic);
@@ -268,7 +268,7 @@ TEST_F(ShapesTest, PiecesFromOneSlotHaveSeparatePicturesThatKeepTheirFile) {
 
 TEST_F(ShapesTest, SpecialBoxShowsTheSlotPictureAtItsMinCorner) {
   platform.sizes["images/main_menu/menu.png"] = {60, 90};
-  box_str = "images/main_menu/menu.png";
+  game.slots.box_str = "images/main_menu/menu.png";
   prefetchGraphics();
 
   const uninteractableImage u = newSpecialBox({1140, 10}, {1200, 100});

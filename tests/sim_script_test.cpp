@@ -15,11 +15,11 @@
 namespace zembrolt::sim {
 namespace {
 
-bool held(const InputState& input, Key key) {
+bool held(const TickInput& input, Key key) {
   return input.keys[static_cast<int>(key)];
 }
 
-int heldCount(const InputState& input) {
+int heldCount(const TickInput& input) {
   int n = 0;
   for (bool k : input.keys) n += k ? 1 : 0;
   return n + (input.mouse ? 1 : 0);
@@ -111,7 +111,7 @@ TEST(SimScript, MouseToken) {
 
 TEST(SimScript, TokensInAnyOrderAndTogether) {
   Script script = parseOk("5 mouse right\tup cursor=3,4 left\n");
-  const InputState& in = script.lines[0].input;
+  const TickInput& in = script.lines[0].input;
   EXPECT_TRUE(in.mouse);
   EXPECT_TRUE(held(in, Key::Right));
   EXPECT_TRUE(held(in, Key::Up));

@@ -10,12 +10,12 @@ namespace {
 
 TEST_F(GameTest, FirstTickBuildsTheMainMenu) {
   startAtMenu();
-  EXPECT_EQ(level_num, 0);
-  EXPECT_EQ(shotsTaken, -1);
-  EXPECT_EQ(lvl.NumOfShapes, 4);
-  EXPECT_EQ(lvl.num_of_uninteractable_image, 2);
-  EXPECT_EQ(player->position.X, -1000);
-  EXPECT_FALSE(levelIsInstantiating);
+  EXPECT_EQ(game.screen.level_num, 0);
+  EXPECT_EQ(game.screen.shotsTaken, -1);
+  EXPECT_EQ(game.lvl.NumOfShapes, 4);
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 2);
+  EXPECT_EQ(game.player->position.X, -1000);
+  EXPECT_FALSE(game.screen.levelIsInstantiating);
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ constexpr const char* firstCourseBackground =
 TEST_F(TickTest, PlayClickedWithSpaceHeldStrikesTheNewBallInTheSameTick) {
   startAtMenu();
   forgetRecords();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   pressAt(playButtonSpot);
 
-  EXPECT_EQ(level_num, 1);
-  EXPECT_EQ(shotsTaken, 1);
-  EXPECT_FALSE(player->isGrounded);
+  EXPECT_EQ(game.screen.level_num, 1);
+  EXPECT_EQ(game.screen.shotsTaken, 1);
+  EXPECT_FALSE(game.player->isGrounded);
   const auto courseTrack = indexOf(audio.events, "open sounds/music_2.mp3");
   const auto strike = indexOf(audio.events, "play sounds/strike.mp3");
   ASSERT_NE(courseTrack, -1);
@@ -40,15 +40,15 @@ TEST_F(TickTest, MenuKeyIsHandledBeforeShotInput) {
   startAtMenu();
   set_first_level();
   tick();
-  platform.held = {Key::Digit1, Key::Space};
+  held = {Key::Digit1, Key::Space};
   forgetRecords();
   tick();
 
   // The course ball was never struck: the menu's parked ball took the shot
   // and raised the counter from -1.
-  EXPECT_TRUE(is_main_menu);
-  EXPECT_EQ(level_num, 0);
-  EXPECT_EQ(shotsTaken, 0);
+  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_EQ(game.screen.level_num, 0);
+  EXPECT_EQ(game.screen.shotsTaken, 0);
   EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
@@ -56,7 +56,7 @@ TEST_F(TickTest, WinBuildsAndDrawsTheNextCourseInTheSameTick) {
   startAtMenu();
   set_first_level();
   tick();
-  shotsTaken = 4;
+  game.screen.shotsTaken = 4;
   putBallInHole();
   forgetRecords();
 
@@ -64,7 +64,7 @@ TEST_F(TickTest, WinBuildsAndDrawsTheNextCourseInTheSameTick) {
   tick();
   const std::string out = ::testing::internal::GetCapturedStdout();
 
-  EXPECT_EQ(level_num, 2);
+  EXPECT_EQ(game.screen.level_num, 2);
   EXPECT_EQ(out, "GG\n");
   const std::vector<Drawn> d = drawn();
   ASSERT_FALSE(d.empty());
@@ -84,7 +84,7 @@ TEST_F(TickTest, NewScreenBackgroundShowsFromTheNextTick) {
   releaseAt(menuButtonSpot);
   forgetRecords();
   pressAt(option1Spot);
-  ASSERT_TRUE(cont);
+  ASSERT_TRUE(game.menus.cont);
   ASSERT_FALSE(platform.draws.empty());
   EXPECT_EQ(platform.draws.front().source,
             "images/main_menu/menu_background.png");
@@ -137,7 +137,7 @@ TEST_P(HoleTest, WinsOnlyOnPositiveOverlap) {
   ::testing::internal::CaptureStdout();
   tick();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.wins ? "GG\n" : "");
-  EXPECT_EQ(level_num, c.wins ? 2 : 1);
+  EXPECT_EQ(game.screen.level_num, c.wins ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgesAndCorners, HoleTest,
@@ -157,14 +157,14 @@ TEST_F(TickTest, MenuScreensHaveNoHole) {
   ::testing::internal::CaptureStdout();
   tick();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  EXPECT_TRUE(lev);
-  EXPECT_EQ(level_num, 0);
+  EXPECT_TRUE(game.menus.lev);
+  EXPECT_EQ(game.screen.level_num, 0);
 }
 
 struct WinCase {
   const char* name;
   void (*build)();
-  int levelPlayed;  // level_num while the ball reaches the hole
+  int levelPlayed;  // game.screen.level_num while the ball reaches the hole
   int levelAfter;
   bool menuAfter;
   std::int64_t shapesAfter;
@@ -189,7 +189,7 @@ TEST_P(WinTest, LeadsToTheNextScreenAndPrintsGG) {
   const WinCase& c = GetParam();
   startAtMenu();
   c.build();
-  level_num = c.levelPlayed;
+  game.screen.level_num = c.levelPlayed;
   tick();
   putBallInHole();
   forgetRecords();
@@ -199,16 +199,16 @@ TEST_P(WinTest, LeadsToTheNextScreenAndPrintsGG) {
   const std::string out = ::testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(out, "GG\n");
-  EXPECT_EQ(level_num, c.levelAfter);
-  EXPECT_EQ(is_main_menu, c.menuAfter);
-  EXPECT_EQ(lvl.NumOfShapes, c.shapesAfter);
+  EXPECT_EQ(game.screen.level_num, c.levelAfter);
+  EXPECT_EQ(game.menus.is_main_menu, c.menuAfter);
+  EXPECT_EQ(game.lvl.NumOfShapes, c.shapesAfter);
   if (c.menuAfter) {
-    EXPECT_EQ(shotsTaken, -1);
+    EXPECT_EQ(game.screen.shotsTaken, -1);
     EXPECT_TRUE(platform.printed.empty());
-    EXPECT_EQ(player->position.X, -1000);
-    EXPECT_EQ(player->position.Y, -1000);
+    EXPECT_EQ(game.player->position.X, -1000);
+    EXPECT_EQ(game.player->position.Y, -1000);
   } else {
-    EXPECT_EQ(shotsTaken, 0);
+    EXPECT_EQ(game.screen.shotsTaken, 0);
     EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
   }
 }
@@ -224,10 +224,10 @@ TEST_F(TickTest, CounterIsHiddenOnTheMenuScreens) {
   openLevelSelect();
   ticks(2);
   pressAt(backAreaSpot);
-  ASSERT_TRUE(is_main_menu);
+  ASSERT_TRUE(game.menus.is_main_menu);
   openControlsPage();
   ticks(2);
-  ASSERT_TRUE(cont);
+  ASSERT_TRUE(game.menus.cont);
   EXPECT_TRUE(platform.printed.empty());
 }
 
@@ -236,9 +236,9 @@ TEST_F(TickTest, CounterShowsTheShotsOfTheCourse) {
   set_third_level();
   forgetRecords();
   tick();
-  shotsTaken = 12;
+  game.screen.shotsTaken = 12;
   tick();
-  shotsTaken = -1;
+  game.screen.shotsTaken = -1;
   tick();
   EXPECT_EQ(platform.printed,
             (std::vector<std::string>{"Shots Taken 0", "Shots Taken 12"}));
@@ -247,18 +247,19 @@ TEST_F(TickTest, CounterShowsTheShotsOfTheCourse) {
 TEST_F(TickTest, SpaceOnTheMenuRevealsTheCounter) {
   startAtMenu();
   forgetRecords();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   tick();
-  EXPECT_EQ(shotsTaken, 0);
+  EXPECT_EQ(game.screen.shotsTaken, 0);
   EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
 TEST_F(TickTest, DrawsBackgroundShapesDecorationsHoleBallAndPreviewsInOrder) {
   startAtMenu();
   set_forth_level();
-  box_str = "images/main_menu/grid.png";
+  game.slots.box_str = "images/main_menu/grid.png";
   prefetchGraphics();
-  lvl.add_uninteractable_image(newSpecialBox(newV2(10, 20), newV2(40, 50)));
+  game.lvl.add_uninteractable_image(
+      newSpecialBox(newV2(10, 20), newV2(40, 50)));
   forgetRecords();
   OrderRecordingPlatform ordered(platform);
   bindPlatform(ordered, audio);
@@ -267,15 +268,15 @@ TEST_F(TickTest, DrawsBackgroundShapesDecorationsHoleBallAndPreviewsInOrder) {
 
   std::vector<Drawn> expected{
       {"images/level_4/forth_level_background.png", 0, 0}};
-  for (std::int64_t i = 0; i < lvl.NumOfShapes; ++i) {
-    const shape& s = *lvl.MaxSortedShapes[i];
+  for (std::int64_t i = 0; i < game.lvl.NumOfShapes; ++i) {
+    const shape& s = *game.lvl.MaxSortedShapes[i];
     expected.push_back({pictureSource(s.getGraphic()), s.getOpts().geoM.tx,
                         s.getOpts().geoM.ty});
   }
   expected.push_back({"images/main_menu/grid.png", 10, 20});
   expected.push_back({goalPicture, 530, 497.5});
   expected.push_back({golfBallPicture, 37.5, 572});
-  for (const auto& preview : player->indicatorGhost) {
+  for (const auto& preview : game.player->indicatorGhost) {
     expected.push_back(
         {tennisBallPicture, preview->opts.geoM.tx, preview->opts.geoM.ty});
   }
@@ -288,10 +289,10 @@ TEST_F(TickTest, MovingBallShowsNoPreview) {
   startAtMenu();
   set_second_level();
   tick();
-  platform.held.insert(Key::Space);
+  held.insert(Key::Space);
   forgetRecords();
   tick();
-  ASSERT_EQ(shotsTaken, 1);
+  ASSERT_EQ(game.screen.shotsTaken, 1);
   const std::vector<std::string> sources = drawnSources();
   EXPECT_EQ(countOf(sources, golfBallPicture), 1u);
   EXPECT_EQ(countOf(sources, tennisBallPicture), 0u);

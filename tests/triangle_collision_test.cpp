@@ -377,8 +377,8 @@ TEST_F(SlopeTest, FallingOntoTheTopEdgeOfASlope) {
   EXPECT_EQ(c.isTriangleCollidingWithBall(
                 posePlayer({{250, 177}, {250, 182}, 0.5, -5})),
             "up");
-  EXPECT_EQ(player->position.X, 250);
-  EXPECT_EQ(player->position.Y, 177);
+  EXPECT_EQ(game.player->position.X, 250);
+  EXPECT_EQ(game.player->position.Y, 177);
 }
 
 // The slope facing down-left, met moving right and falling slowly: the

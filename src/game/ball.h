@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/input.h"
 #include "game/shape.h"
 #include "platform/platform.h"
 
@@ -60,6 +61,8 @@ struct ball {
   double horisonatalSpeed = 0;  // pixels per tick, positive to the right
   bool isGrounded = false;
   bool isGhost = false;
+  // Where the last shot was struck from (a new ball: where it was made).
+  vector2 shotStart;
   std::unique_ptr<ball> collisonGhost;
   std::array<std::unique_ptr<ball>, numOfIndicatorGhosts> indicatorGhost;
 
@@ -70,26 +73,30 @@ struct ball {
   void horizontalBounce();
   void angledBounce(const triangleCollider& c);
   void resetGhostPosition();
+  void returnIfLost();
   void setIndicators();
   std::string checkForBallCollisions();
   std::string getMoveDirection() const;
 };
 
 // World values; the courses set the strengths.
-extern double gravityStrenght;
-extern double airFrictionStrenght;
-extern double groundFrictionStrenght;
-extern bool useGroundFriction;
+struct WorldValues {
+  double gravityStrenght = 0.1;        // pixels per tick per tick
+  double airFrictionStrenght = 0.002;  // pixels per tick, each tick
+  double groundFrictionStrenght = 0.05;
+  bool useGroundFriction = false;
+};
 
-extern std::unique_ptr<ball> player;
-extern const std::string str_2;
+// The player ball's picture.
+inline const std::string str_2 = "images/main_menu/golf-ball.png";
 
 std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
                                const std::string& image_path);
 std::unique_ptr<controler> makeControler(ball& b);
 void processBounces(const std::string& collisionDirection, ball& b);
 bool hitKeyDown(Key hitKey, ball& b);
-void handleInput();
-void resetPhysics();
+// Aim, power and the strike at rest; the track key. Answers true when the
+// fullscreen key was pressed.
+bool handleInput();
 
 }  // namespace zembrolt

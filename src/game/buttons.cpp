@@ -1,4 +1,4 @@
-#include "game/context.h"
+#include "game/game_state.h"
 #include "game/levels_design.h"
 #include "game/menus.h"
 #include "game/state.h"
@@ -8,13 +8,16 @@ namespace zembrolt {
 namespace {
 // Every hit area is strict on all four sides.
 bool cursorIn(int left, int top, int right, int bottom) {
-  return x_pos > left && x_pos < right && y_pos > top && y_pos < bottom;
+  return game.screen.x_pos > left && game.screen.x_pos < right &&
+         game.screen.y_pos > top && game.screen.y_pos < bottom;
 }
 
 bool inDropDownArea() { return cursorIn(1000, 60, 1190, 300); }
 bool inOptionColumn() { return cursorIn(1000, 10, 1190, 300); }
 bool inOption(int k) { return cursorIn(1000, 60 * k, 1190, 60 * k + 60); }
-bool optionsShown() { return is_main_menu && is_menu_oppened; }
+bool optionsShown() {
+  return game.menus.is_main_menu && game.menus.is_menu_oppened;
+}
 
 void (*const levelBuilders[5])() = {set_first_level, set_second_level,
                                     set_third_level, set_forth_level,
@@ -24,40 +27,44 @@ void (*const levelBuilders[5])() = {set_first_level, set_second_level,
 // True on the first look that finds the button held after one that found
 // it released; the flag is shared by every area that asks.
 bool mouseButtonDown(MouseButton button) {
-  if (!platform().isMouseButtonPressed(button)) {
-    mouseBtnIsDown = false;
+  if (button != MouseButton::Left || !game.input.mouse) {
+    game.menus.mouseBtnIsDown = false;
     return false;
   }
-  if (mouseBtnIsDown) return false;
-  mouseBtnIsDown = true;
+  if (game.menus.mouseBtnIsDown) return false;
+  game.menus.mouseBtnIsDown = true;
   return true;
 }
 
 bool is_menu_button_selected() {
-  return cursorIn(1140, 10, 1170, 50) && is_main_menu;
+  return cursorIn(1140, 10, 1170, 50) && game.menus.is_main_menu;
 }
 bool is_first_option_selected() { return inOption(1) && optionsShown(); }
 bool is_second_option_selected() { return inOption(2) && optionsShown(); }
 bool is_third_option_selected() { return inOption(3) && optionsShown(); }
 
 bool is_not_first_option_selected() {
-  return !main_menu_already_set && !inDropDownArea() && is_main_menu;
+  return !game.menus.main_menu_already_set && !inDropDownArea() &&
+         game.menus.is_main_menu;
 }
 bool is_not_second_option_selected() {
-  return is_menu_oppened && inOptionColumn() && !inOption(2) && is_main_menu;
+  return game.menus.is_menu_oppened && inOptionColumn() && !inOption(2) &&
+         game.menus.is_main_menu;
 }
 bool is_not_third_option_selected() {
-  return is_menu_oppened && inOptionColumn() && !inOption(3) && is_main_menu;
+  return game.menus.is_menu_oppened && inOptionColumn() && !inOption(3) &&
+         game.menus.is_main_menu;
 }
 
 bool is_grid_clicked() {
-  return cursorIn(1150, 20, 1180, 50) && !is_main_menu && (lev || cont);
+  return cursorIn(1150, 20, 1180, 50) && !game.menus.is_main_menu &&
+         (game.menus.lev || game.menus.cont);
 }
 
 bool is_play_button_area() {
-  const long long dx = x_pos - x_center_coord;
-  const long long dy = y_pos - y_center_coord;
-  const long long r = radius_coord;
+  const long long dx = game.screen.x_pos - game.menus.x_center_coord;
+  const long long dy = game.screen.y_pos - game.menus.y_center_coord;
+  const long long r = game.menus.radius_coord;
   return cursorIn(500, 200, 720, 260) && dx * dx + dy * dy <= r * r;
 }
 
@@ -67,7 +74,7 @@ bool is_level_tile(int k) {
 }
 
 void play_button_is_clicked() {
-  if (is_play_button_area() && is_main_menu &&
+  if (is_play_button_area() && game.menus.is_main_menu &&
       mouseButtonDown(MouseButton::Left)) {
     set_first_level();
   }
@@ -76,55 +83,55 @@ void play_button_is_clicked() {
 namespace {
 void menuButtonStep() {
   if (is_menu_button_selected()) {
-    is_menu_oppened = true;
+    game.menus.is_menu_oppened = true;
     create_first_menu_button();
     create_second_menu_button();
     create_third_menu_button();
-    main_menu_already_set = false;
+    game.menus.main_menu_already_set = false;
   } else if (is_not_first_option_selected()) {
     set_main_menu();
-    is_menu_oppened = false;
-    main_menu_already_set = true;
+    game.menus.is_menu_oppened = false;
+    game.menus.main_menu_already_set = true;
   }
 }
 
 void firstOptionStep() {
   if (is_first_option_selected()) {
-    is_1_menu_button_sellected = true;
+    game.menus.is_1_menu_button_sellected = true;
     create_first_menu_button();
     if (mouseButtonDown(MouseButton::Left)) {
-      cont = true;
-      is_main_menu = false;
+      game.menus.cont = true;
+      game.menus.is_main_menu = false;
       set_first_page();
     }
   } else if (is_not_first_option_selected()) {
-    is_1_menu_button_sellected = false;
+    game.menus.is_1_menu_button_sellected = false;
     create_first_menu_button();
   }
 }
 
 void secondOptionStep() {
   if (is_second_option_selected()) {
-    is_menu_button_2_sellected = true;
+    game.menus.is_menu_button_2_sellected = true;
     create_second_menu_button();
     if (mouseButtonDown(MouseButton::Left)) {
-      lev = true;
-      is_main_menu = false;
+      game.menus.lev = true;
+      game.menus.is_main_menu = false;
       set_second_page();
     }
   } else if (is_not_second_option_selected()) {
-    is_menu_button_2_sellected = false;
+    game.menus.is_menu_button_2_sellected = false;
     create_second_menu_button();
   }
 }
 
 void thirdOptionStep() {
   if (is_third_option_selected()) {
-    is_menu_button_3_sellected = true;
+    game.menus.is_menu_button_3_sellected = true;
     create_third_menu_button();
-    if (mouseButtonDown(MouseButton::Left)) platform().exitProcess(0);
+    if (mouseButtonDown(MouseButton::Left)) endGame(0);
   } else if (is_not_third_option_selected()) {
-    is_menu_button_3_sellected = false;
+    game.menus.is_menu_button_3_sellected = false;
     create_third_menu_button();
   }
 }
@@ -137,9 +144,9 @@ void backAreaStep() {
 // a tile during a course is used up and does nothing.
 void levelTilesStep() {
   for (int k = 1; k <= 5; ++k) {
-    if (is_level_tile(k) && !is_main_menu && lev &&
+    if (is_level_tile(k) && !game.menus.is_main_menu && game.menus.lev &&
         mouseButtonDown(MouseButton::Left)) {
-      if (level_num == 0) levelBuilders[k - 1]();
+      if (game.screen.level_num == 0) levelBuilders[k - 1]();
     }
   }
 }

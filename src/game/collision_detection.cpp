@@ -1,5 +1,7 @@
 #include "game/collision_detection.h"
 
+#include "game/game_state.h"
+
 namespace zembrolt {
 
 namespace {
@@ -15,26 +17,26 @@ void takeRange(const std::array<std::shared_ptr<shape>, maxLevelObjects>& arr,
 // motion: moving right (or not at all) keeps those reaching past its left
 // edge, moving left those starting before its right edge.
 void getCandidateCollidersHorizontal(const ball& b, candidateList& out) {
-  const std::int64_t n = lvl.NumOfShapes;
+  const std::int64_t n = game.lvl.NumOfShapes;
   std::int64_t collisionCandidateStartIndex = 0;
   if (b.horisonatalSpeed >= 0) {
     for (std::int64_t i = 0; i < n; ++i) {
-      if (lvl.MaxSortedShapes[i]->getMax().X > b.position.X) {
+      if (game.lvl.MaxSortedShapes[i]->getMax().X > b.position.X) {
         collisionCandidateStartIndex = i;
         break;
       }
     }
-    takeRange(lvl.MaxSortedShapes, collisionCandidateStartIndex, n, out);
+    takeRange(game.lvl.MaxSortedShapes, collisionCandidateStartIndex, n, out);
     return;
   }
   collisionCandidateStartIndex = n;
   for (std::int64_t i = 0; i < n; ++i) {
-    if (lvl.MinSortedShapes[i]->getMin().X > b.position.X + b.size) {
+    if (game.lvl.MinSortedShapes[i]->getMin().X > b.position.X + b.size) {
       collisionCandidateStartIndex = i;
       break;
     }
   }
-  takeRange(lvl.MinSortedShapes, 0, collisionCandidateStartIndex, out);
+  takeRange(game.lvl.MinSortedShapes, 0, collisionCandidateStartIndex, out);
 }
 
 // Drops the shapes wholly on the side the ball moves away from.
@@ -92,16 +94,16 @@ std::string boxCollider::isBoxCollidingWithBall(ball& b) const {
   }
   if (answer.empty()) return answer;
   if (answer == "up") {
-    b.position.Y = Min.Y - player->size;
+    b.position.Y = Min.Y - game.player->size;
   } else if (answer == "down") {
     b.position.Y = Max.Y;
   } else if (answer == "left") {
-    b.position.X = Min.X - player->size;
+    b.position.X = Min.X - game.player->size;
   } else {
     b.position.X = Max.X;
   }
   b.opts.reset();
-  b.opts.translate(player->position.X, player->position.Y);
+  b.opts.translate(game.player->position.X, game.player->position.Y);
   return answer;
 }
 

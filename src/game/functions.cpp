@@ -1,18 +1,17 @@
-#include <cstdio>
-
 #include "game/ball.h"
-#include "game/context.h"
+#include "game/game_state.h"
 #include "game/menus.h"
+#include "game/output.h"
 
 namespace zembrolt {
 
 // Held keys, not presses: digit 1 rebuilds the main menu on every tick.
 void check_pressed_keys() {
-  if (platform().isKeyPressed(Key::Escape)) {
-    std::puts("exiting...");
-    platform().exitProcess(0);
+  if (game.input.held(Key::Escape)) {
+    say("exiting...\n");
+    endGame(0);
   }
-  if (platform().isKeyPressed(keyMainMenu)) set_main_menu();
+  if (game.input.held(keyMainMenu)) set_main_menu();
 }
 
 }  // namespace zembrolt

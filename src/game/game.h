@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/input.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
 
@@ -12,12 +13,18 @@ namespace zembrolt {
 void bindPlatform(Platform& platform, AudioSystem& audio);
 
 // Start-up before the first tick: audio context, music list and players,
-// first track, graphic slots. Ends the process through the fatal log when a
-// sound cannot be had.
-void startUp();
+// first track, graphic slots. Answers Quit with status 1, after the fatal
+// log, when a sound cannot be had.
+TickOutcome startUp();
 
-// One tick: everything the game does in a sixtieth of a second.
-void update(Picture& screen);
+// One tick: everything the game does in a sixtieth of a second, on the
+// input sampled for it. Answers what the host must do next; after Quit the
+// host ends the process (or resets the game) without another tick.
+TickOutcome update(Picture& screen, const TickInput& input);
+
+// The host's answer to ToggleFullscreen: fullscreen on, or back to a
+// 1200x600 window.
+void toggleFullscreen(Platform& platform);
 
 // Back to the state before start-up, so one process can run many games.
 void resetGameState();

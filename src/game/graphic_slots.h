@@ -9,18 +9,19 @@
 
 namespace zembrolt {
 
-extern std::string triangle_str;
-extern std::string box_str;
-extern std::string backgroung_str;
-extern std::string hole_str;
+struct GraphicSlots {
+  std::string triangle_str = "images/main_menu/test.png";
+  std::string box_str = "images/main_menu/play.png";
+  std::string backgroung_str = "images/main_menu/menu_background.png";
+  std::string hole_str = "images/level_5/goal.png";
 
-extern DecodedRef triangleGraphic;
-extern DecodedRef boxGraphic;
-extern DecodedRef special_box_graphic;
-extern DecodedRef holeGraphic;
-extern uninteractableImage backgroundImage;
+  DecodedRef triangleGraphic;
+  DecodedRef boxGraphic;
+  DecodedRef special_box_graphic;
+  DecodedRef holeGraphic;
+  uninteractableImage backgroundImage;
+};
 
 void prefetchGraphics();
-void resetGraphicSlots();
 
 }  // namespace zembrolt

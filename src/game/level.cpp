@@ -1,23 +1,22 @@
 #include "game/level.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "game/ball.h"
 #include "game/context.h"
+#include "game/game_state.h"
 #include "game/graphic_slots.h"
+#include "game/output.h"
 #include "game/state.h"
 
 namespace zembrolt {
-
-level lvl;
 
 namespace {
 
 bool invalidBounds(vector2 min, vector2 max, const char* what) {
   if (min.X > max.X || min.Y > max.Y) {
-    std::printf("Invalid %s: (%f,%f)(%f,%f)", what, min.X, min.Y, max.X, max.Y);
+    say("Invalid %s: (%f,%f)(%f,%f)", what, min.X, min.Y, max.X, max.Y);
     return true;
   }
   return false;
@@ -71,24 +70,24 @@ DrawImageOptions triangleOpts(const triangleCollider& c) {
 }
 
 PictureRef trianglePicture(vector2 min, vector2 max) {
-  if (!triangleGraphic) {
-    std::puts("triangleGraphic not set, using white instead");
+  if (!game.slots.triangleGraphic) {
+    say("triangleGraphic not set, using white instead\n");
     return whitePicture(max.X - min.X, max.Y - min.Y);
   }
-  PictureRef p = platform().newPictureFromDecoded(triangleGraphic);
+  PictureRef p = platform().newPictureFromDecoded(game.slots.triangleGraphic);
   if (p) return p;
-  std::puts("failed to load graphic for triangle, using white instead");
+  say("failed to load graphic for triangle, using white instead\n");
   return whitePicture(max.X - min.X, max.Y - min.Y);
 }
 
 PictureRef holePicture(vector2 min, vector2 max) {
-  if (!holeGraphic) {
-    std::puts("HoleGraphic not set, using white instead");
+  if (!game.slots.holeGraphic) {
+    say("HoleGraphic not set, using white instead\n");
     return boxWhite(min, max);
   }
-  PictureRef p = platform().newPictureFromDecoded(holeGraphic);
+  PictureRef p = platform().newPictureFromDecoded(game.slots.holeGraphic);
   if (p) return p;
-  std::puts("failed to load graphic for hole, using white instead");
+  say("failed to load graphic for hole, using white instead\n");
   return boxWhite(min, max);
 }
 
@@ -114,7 +113,8 @@ std::shared_ptr<box> newBox(vector2 min, vector2 max) {
   if (invalidBounds(min, max, "box")) return nullptr;
   auto b = std::make_shared<box>();
   b->Collider = boxCollider{min, max, middle(min, max)};
-  if (boxGraphic) b->Graphic = platform().newPictureFromDecoded(boxGraphic);
+  if (game.slots.boxGraphic)
+    b->Graphic = platform().newPictureFromDecoded(game.slots.boxGraphic);
   if (!b->Graphic) b->Graphic = boxWhite(min, max);
   b->Opts = translatedTo(min);
   return b;
@@ -144,7 +144,7 @@ std::shared_ptr<triangle> newTriangle(vector2 min, vector2 max,
 uninteractableImage newSpecialBox(vector2 min, vector2 max) {
   if (invalidBounds(min, max, "box")) return uninteractableImage{};
   uninteractableImage u;
-  u.Graphic = platform().newPictureFromDecoded(special_box_graphic);
+  u.Graphic = platform().newPictureFromDecoded(game.slots.special_box_graphic);
   u.Opts = std::make_shared<const DrawImageOptions>(translatedTo(min));
   return u;
 }
@@ -169,15 +169,15 @@ void level::reset() {
 
 void level::Instantiate(double ballx, double bally) {
   ShapeTypes.clear();
-  if (levelIsInstantiating || level_num == 0) {
-    shotsTaken = -1;
-    player = makeBall(-1000, -1000, false, str_2);
+  if (game.screen.levelIsInstantiating || game.screen.level_num == 0) {
+    game.screen.shotsTaken = -1;
+    game.player = makeBall(-1000, -1000, false, str_2);
   } else {
-    shotsTaken = 0;
-    player = makeBall(ballx, bally, false, str_2);
+    game.screen.shotsTaken = 0;
+    game.player = makeBall(ballx, bally, false, str_2);
   }
   clear();
-  box_str.clear();
+  game.slots.box_str.clear();
   prefetchGraphics();
   auto ground = newBox(newV2(0, 600), newV2(1200, 690));
   auto ceiling = newBox(newV2(0, -80), newV2(1199, 0));

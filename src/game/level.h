@@ -37,6 +37,4 @@ struct level {
   void dropCoveredDecorations();
 };
 
-extern level lvl;
-
 }  // namespace zembrolt

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ball.h"
+#include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/menus.h"
@@ -27,35 +28,36 @@ struct courseSettings {
 
 // The steps every course starts with, up to its first pieces.
 void beginCourse(const courseSettings& c) {
-  level_num = c.number;
-  lvl.Instantiate(c.start.X, c.start.Y);
-  is_main_menu = false;
+  game.screen.level_num = c.number;
+  game.lvl.Instantiate(c.start.X, c.start.Y);
+  game.menus.is_main_menu = false;
   setScreenTrack(c.track);
-  gravityStrenght = c.gravity;
-  airFrictionStrenght = c.airFriction;
-  groundFrictionStrenght = c.groundFriction;
-  backgroung_str = c.background;
-  box_str = c.firstBox;
-  if (c.triangle) triangle_str = c.triangle;
+  game.world.gravityStrenght = c.gravity;
+  game.world.airFrictionStrenght = c.airFriction;
+  game.world.groundFrictionStrenght = c.groundFriction;
+  game.slots.backgroung_str = c.background;
+  game.slots.box_str = c.firstBox;
+  if (c.triangle) game.slots.triangle_str = c.triangle;
   prefetchGraphics();
 }
 
 void addBoxAt(double minX, double minY, double maxX, double maxY) {
-  lvl.addBox(newBox(newV2(minX, minY), newV2(maxX, maxY)));
+  game.lvl.addBox(newBox(newV2(minX, minY), newV2(maxX, maxY)));
 }
 
 void addTriangleAt(double minX, double minY, double maxX, double maxY,
                    const char* missing) {
-  lvl.addTriangle(newTriangle(newV2(minX, minY), newV2(maxX, maxY), missing));
+  game.lvl.addTriangle(
+      newTriangle(newV2(minX, minY), newV2(maxX, maxY), missing));
 }
 
 void switchBoxPicture(const char* path) {
-  box_str = path;
+  game.slots.box_str = path;
   prefetchGraphics();
 }
 
 void setHole(double minX, double minY, double maxX, double maxY) {
-  lvl.hole = newHole(newV2(minX, minY), newV2(maxX, maxY));
+  game.lvl.hole = newHole(newV2(minX, minY), newV2(maxX, maxY));
 }
 
 // Column and row of the 12 by 6 grid of 100-pixel cells, in pixels.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/menus.h"
@@ -8,39 +9,13 @@
 
 namespace zembrolt {
 
-bool is_main_menu = false;
-bool is_menu_oppened = false;
-bool main_menu_already_set = false;
-bool is_1_menu_button_sellected = false;
-bool is_menu_button_2_sellected = false;
-bool is_menu_button_3_sellected = false;
-bool cont = false;
-bool lev = false;
-bool mouseBtnIsDown = false;
-
-int x_center_coord = 610;
-int y_center_coord = 230;
-int radius_coord = 110;
-
-void resetMenus() {
-  is_main_menu = false;
-  is_menu_oppened = false;
-  main_menu_already_set = false;
-  is_1_menu_button_sellected = false;
-  is_menu_button_2_sellected = false;
-  is_menu_button_3_sellected = false;
-  cont = false;
-  lev = false;
-  mouseBtnIsDown = false;
-}
-
 namespace {
 // A menu picture goes on top of the decorations; a changed picture is
 // appended again rather than replaced, so the newest shows.
 void appendMenuPicture(const std::string& path, vector2 min, vector2 max) {
-  box_str = path;
+  game.slots.box_str = path;
   prefetchGraphics();
-  lvl.add_uninteractable_image(newSpecialBox(min, max));
+  game.lvl.add_uninteractable_image(newSpecialBox(min, max));
 }
 
 std::string optionPicture(bool selected, const char* name) {
@@ -51,44 +26,47 @@ std::string optionPicture(bool selected, const char* name) {
 }  // namespace
 
 void set_main_menu() {
-  level_num = 0;
-  lvl.Instantiate(100, 100);
-  is_main_menu = true;
+  game.screen.level_num = 0;
+  game.lvl.Instantiate(100, 100);
+  game.menus.is_main_menu = true;
   setScreenTrack("music_1.mp3");
-  backgroung_str = "images/main_menu/menu_background.png";
+  game.slots.backgroung_str = "images/main_menu/menu_background.png";
   prefetchGraphics();
   create_menu_button();
   create_play_button();
 }
 
 void create_menu_button() {
-  if (!is_main_menu) return;
+  if (!game.menus.is_main_menu) return;
   appendMenuPicture("images/main_menu/menu.png", newV2(1140, 10),
                     newV2(1200, 100));
 }
 
 void create_play_button() {
-  if (!is_main_menu) return;
+  if (!game.menus.is_main_menu) return;
   appendMenuPicture("images/main_menu/play.png", newV2(565, 190),
                     newV2(650, 250));
 }
 
 void create_first_menu_button() {
-  if (!is_main_menu || !is_menu_oppened) return;
-  appendMenuPicture(optionPicture(is_1_menu_button_sellected, "controls.png"),
-                    newV2(1000, 60), newV2(1180, 120));
+  if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
+  appendMenuPicture(
+      optionPicture(game.menus.is_1_menu_button_sellected, "controls.png"),
+      newV2(1000, 60), newV2(1180, 120));
 }
 
 void create_second_menu_button() {
-  if (!is_main_menu || !is_menu_oppened) return;
-  appendMenuPicture(optionPicture(is_menu_button_2_sellected, "levels.png"),
-                    newV2(1000, 120), newV2(1180, 180));
+  if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
+  appendMenuPicture(
+      optionPicture(game.menus.is_menu_button_2_sellected, "levels.png"),
+      newV2(1000, 120), newV2(1180, 180));
 }
 
 void create_third_menu_button() {
-  if (!is_main_menu || !is_menu_oppened) return;
-  appendMenuPicture(optionPicture(is_menu_button_3_sellected, "quit.png"),
-                    newV2(1000, 180), newV2(1180, 240));
+  if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
+  appendMenuPicture(
+      optionPicture(game.menus.is_menu_button_3_sellected, "quit.png"),
+      newV2(1000, 180), newV2(1180, 240));
 }
 
 }  // namespace zembrolt

@@ -1,3 +1,4 @@
+#include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/menus.h"
@@ -7,13 +8,14 @@ namespace zembrolt {
 namespace {
 // Both pages: an empty store, their background and the back button.
 void beginPage(const char* background) {
-  lvl.Instantiate(100, 100);
-  is_main_menu = false;
-  backgroung_str = background;
+  game.lvl.Instantiate(100, 100);
+  game.menus.is_main_menu = false;
+  game.slots.backgroung_str = background;
   prefetchGraphics();
-  box_str = "images/main_menu/grid.png";
+  game.slots.box_str = "images/main_menu/grid.png";
   prefetchGraphics();
-  lvl.add_uninteractable_image(newSpecialBox(newV2(1150, 20), newV2(1180, 50)));
+  game.lvl.add_uninteractable_image(
+      newSpecialBox(newV2(1150, 20), newV2(1180, 50)));
 }
 }  // namespace
 
@@ -23,9 +25,10 @@ void set_first_page() { beginPage("images/main_menu/controls_blue.png"); }
 // The level-select page, with its strip of five course tiles.
 void set_second_page() {
   beginPage("images/main_menu/purple.png");
-  box_str = "images/balls/nivoi.png";
+  game.slots.box_str = "images/balls/nivoi.png";
   prefetchGraphics();
-  lvl.add_uninteractable_image(newSpecialBox(newV2(50, 200), newV2(1150, 400)));
+  game.lvl.add_uninteractable_image(
+      newSpecialBox(newV2(50, 200), newV2(1150, 400)));
 }
 
 }  // namespace zembrolt

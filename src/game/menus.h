@@ -1,24 +1,26 @@
 // The main menu, its drop-down menu, the two pages and the global keys.
 #pragma once
 
-#include "platform/platform.h"
+#include "game/input.h"
 
 namespace zembrolt {
 
-extern bool is_main_menu;
-extern bool is_menu_oppened;
-extern bool main_menu_already_set;
-extern bool is_1_menu_button_sellected;
-extern bool is_menu_button_2_sellected;
-extern bool is_menu_button_3_sellected;
-extern bool cont;  // the controls page has been opened
-extern bool lev;   // the level-select page has been opened
-extern bool mouseBtnIsDown;
+struct MenuState {
+  bool is_main_menu = false;
+  bool is_menu_oppened = false;
+  bool main_menu_already_set = false;
+  bool is_1_menu_button_sellected = false;
+  bool is_menu_button_2_sellected = false;
+  bool is_menu_button_3_sellected = false;
+  bool cont = false;  // the controls page has been opened
+  bool lev = false;   // the level-select page has been opened
+  bool mouseBtnIsDown = false;
 
-// The play button's circle.
-extern int x_center_coord;
-extern int y_center_coord;
-extern int radius_coord;
+  // The play button's circle.
+  int x_center_coord = 610;
+  int y_center_coord = 230;
+  int radius_coord = 110;
+};
 
 void set_main_menu();
 void set_first_page();
@@ -43,9 +45,8 @@ bool is_play_button_area();
 bool is_level_tile(int k);
 
 void play_button_is_clicked();
+// Both end the tick through endGame when the player quits.
 void check_button_clicks();
 void check_pressed_keys();
-
-void resetMenus();
 
 }  // namespace zembrolt

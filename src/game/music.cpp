@@ -1,16 +1,9 @@
 #include "game/music.h"
 
 #include "game/context.h"
+#include "game/game_state.h"
 
 namespace zembrolt {
-
-bool audioContext = false;
-std::vector<std::string> songPaths;
-int selectedSong = 0;
-AudioPlayerRef audioPlayerMusic;
-AudioPlayerRef audioPlayerClick;
-AudioPlayerRef audioPlayerHit;
-AudioPlayerRef audioPlayerWin;
 
 namespace {
 constexpr int sampleRate = 44100;
@@ -27,22 +20,24 @@ AudioPlayerRef newAudioPlayer(const std::string& path, AudioKind kind) {
 // The new track is started right here on the tick rather than from a task
 // of its own, so no player is ever touched after a later restart closed it.
 void audioPlayMainTrack() {
-  if (audioPlayerMusic) audioPlayerMusic->close();
-  const std::string path = soundFolder + songPaths[selectedSong];
-  audioPlayerMusic = newAudioPlayer(path, AudioKind::Music);
-  audioPlayerMusic->rewind();
-  audioPlayerMusic->play();
+  if (game.music.audioPlayerMusic) game.music.audioPlayerMusic->close();
+  const std::string path =
+      soundFolder + game.music.songPaths[game.music.selectedSong];
+  game.music.audioPlayerMusic = newAudioPlayer(path, AudioKind::Music);
+  game.music.audioPlayerMusic->rewind();
+  game.music.audioPlayerMusic->play();
 }
 
 void audioNextSong() {
-  selectedSong += 1;
-  if (selectedSong >= static_cast<int>(songPaths.size())) selectedSong = 0;
+  game.music.selectedSong += 1;
+  if (game.music.selectedSong >= static_cast<int>(game.music.songPaths.size()))
+    game.music.selectedSong = 0;
   audioPlayMainTrack();
 }
 
 void setScreenTrack(const std::string& track) {
-  songPaths[0] = track;
-  if (selectedSong == 0) audioPlayMainTrack();
+  game.music.songPaths[0] = track;
+  if (game.music.selectedSong == 0) audioPlayMainTrack();
 }
 
 void playEffect(const AudioPlayerRef& player) {
@@ -52,34 +47,32 @@ void playEffect(const AudioPlayerRef& player) {
 }
 
 void keepMusicPlaying() {
-  if (audioPlayerMusic && !audioPlayerMusic->isPlaying()) {
-    audioPlayerMusic->rewind();
-    audioPlayerMusic->play();
+  if (game.music.audioPlayerMusic &&
+      !game.music.audioPlayerMusic->isPlaying()) {
+    game.music.audioPlayerMusic->rewind();
+    game.music.audioPlayerMusic->play();
   }
 }
 
 void startAudio() {
   std::string error;
   if (!audioSystem().createContext(sampleRate, error)) fatalLog(error);
-  audioContext = true;
-  songPaths = {"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"};
-  audioPlayerMusic =
-      newAudioPlayer(soundFolder + songPaths[0], AudioKind::Music);
-  audioPlayerClick = newAudioPlayer(soundFolder + "click.mp3");
-  audioPlayerHit = newAudioPlayer(soundFolder + "strike.mp3");
-  audioPlayerWin = newAudioPlayer(soundFolder + "win.mp3");
+  game.music.audioContext = true;
+  game.music.songPaths = {"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"};
+  game.music.audioPlayerMusic =
+      newAudioPlayer(soundFolder + game.music.songPaths[0], AudioKind::Music);
+  game.music.audioPlayerClick = newAudioPlayer(soundFolder + "click.mp3");
+  game.music.audioPlayerHit = newAudioPlayer(soundFolder + "strike.mp3");
+  game.music.audioPlayerWin = newAudioPlayer(soundFolder + "win.mp3");
   audioPlayMainTrack();
 }
 
-void resetAudio() {
-  for (AudioPlayerRef* p : {&audioPlayerMusic, &audioPlayerClick,
-                            &audioPlayerHit, &audioPlayerWin}) {
+void closeAudio() {
+  MusicState& m = game.music;
+  for (const AudioPlayerRef* p : {&m.audioPlayerMusic, &m.audioPlayerClick,
+                                  &m.audioPlayerHit, &m.audioPlayerWin}) {
     if (*p) (*p)->close();
-    p->reset();
   }
-  audioContext = false;
-  songPaths.clear();
-  selectedSong = 0;
 }
 
 }  // namespace zembrolt

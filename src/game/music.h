@@ -8,14 +8,16 @@
 
 namespace zembrolt {
 
-extern bool audioContext;
-// Track file names under "sounds/"; entry 0 is the current screen's track.
-extern std::vector<std::string> songPaths;
-extern int selectedSong;
-extern AudioPlayerRef audioPlayerMusic;
-extern AudioPlayerRef audioPlayerClick;
-extern AudioPlayerRef audioPlayerHit;
-extern AudioPlayerRef audioPlayerWin;
+struct MusicState {
+  bool audioContext = false;
+  // Track file names under "sounds/"; entry 0 is the current screen's track.
+  std::vector<std::string> songPaths;
+  int selectedSong = 0;
+  AudioPlayerRef audioPlayerMusic;
+  AudioPlayerRef audioPlayerClick;
+  AudioPlayerRef audioPlayerHit;
+  AudioPlayerRef audioPlayerWin;
+};
 
 // A player at the start of the file; a file that cannot be played ends the
 // program through the fatal log.
@@ -32,6 +34,7 @@ void playEffect(const AudioPlayerRef& player);
 void keepMusicPlaying();
 // Start-up: the context, the track list, the four players, the first track.
 void startAudio();
-void resetAudio();
+// Closes every player, before the state is dropped.
+void closeAudio();
 
 }  // namespace zembrolt

@@ -1,20 +1,13 @@
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 
 #include "game/ball.h"
 #include "game/context.h"
+#include "game/game_state.h"
 #include "game/music.h"
+#include "game/output.h"
 
 namespace zembrolt {
-
-double gravityStrenght = 0.1;
-double airFrictionStrenght = 0.002;
-double groundFrictionStrenght = 0.05;
-bool useGroundFriction = false;
-
-std::unique_ptr<ball> player;
-const std::string str_2 = "images/main_menu/golf-ball.png";
 
 namespace {
 constexpr const char* previewPicturePath = "balls/tennis-ball.png";
@@ -22,13 +15,8 @@ constexpr double pi = 3.141592653589793;
 
 // Ball pictures never change, so all balls of one path share one picture:
 // the preview is rebuilt every tick and must not make pictures each time.
-std::unordered_map<std::string, PictureRef>& ballPictures() {
-  static std::unordered_map<std::string, PictureRef> cache;
-  return cache;
-}
-
 PictureRef ballPicture(const std::string& path, double size) {
-  auto& cache = ballPictures();
+  auto& cache = game.ballPictures;
   auto found = cache.find(path);
   if (found != cache.end()) return found->second;
   Platform& p = platform();
@@ -64,20 +52,12 @@ bool contains(const std::string& text, const char* word) {
 }
 }  // namespace
 
-void resetPhysics() {
-  gravityStrenght = 0.1;
-  airFrictionStrenght = 0.002;
-  groundFrictionStrenght = 0.05;
-  useGroundFriction = false;
-  player.reset();
-  ballPictures().clear();
-}
-
 std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
                                const std::string& image_path) {
   auto b = std::make_unique<ball>();
   b->size = 28;
   b->position = vector2{x, y};
+  b->shotStart = b->position;
   b->graphic = ballPicture(image_path, b->size);
   b->isGhost = isGhost;
   if (!isGhost) {
@@ -94,22 +74,23 @@ std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
 }
 
 void ball::hit(double angle, double power) {
-  useGroundFriction = false;
-  if (!isGhost) player->collisonGhost->hit(angle, power);
+  game.world.useGroundFriction = false;
+  if (!isGhost) game.player->collisonGhost->hit(angle, power);
   isGrounded = false;
   horisonatalSpeed += std::cos(angle) * power;
   verticalSpeed += std::sin(angle) * power;
 }
 
 void ball::applyNaturalForces() {
-  if (!isGhost) player->collisonGhost->applyNaturalForces();
+  if (!isGhost) game.player->collisonGhost->applyNaturalForces();
   if (isGrounded) {
     verticalSpeed = 0;
   } else if (verticalSpeed > -40) {
-    verticalSpeed -= gravityStrenght;
+    verticalSpeed -= game.world.gravityStrenght;
   }
-  const double f =
-      useGroundFriction ? groundFrictionStrenght : airFrictionStrenght;
+  const double f = game.world.useGroundFriction
+                       ? game.world.groundFrictionStrenght
+                       : game.world.airFrictionStrenght;
   if (horisonatalSpeed > 0) horisonatalSpeed -= f;
   if (horisonatalSpeed < 0) horisonatalSpeed += f;
 }
@@ -118,7 +99,7 @@ void ball::move() {
   if (horisonatalSpeed > -0.1 && horisonatalSpeed < 0.1) horisonatalSpeed = 0;
   if (isGrounded && !isGhost) setIndicators();
   if (!isGhost) {
-    player->collisonGhost->move();
+    game.player->collisonGhost->move();
     if (verticalSpeed != 0 || horisonatalSpeed != 0) {
       const std::string direction = checkForBallCollisions();
       processBounces(direction, *collisonGhost);
@@ -135,7 +116,7 @@ void processBounces(const std::string& collisionDirection, ball& b) {
     b.opts.translate(0, -b.verticalSpeed);
     return;
   }
-  playEffect(audioPlayerClick);
+  playEffect(game.music.audioPlayerClick);
   if (contains(collisionDirection, "up")) b.verticalBounce();
   if (contains(collisionDirection, "down")) b.verticalBounce();
   if (contains(collisionDirection, "left") ||
@@ -149,7 +130,7 @@ void ball::verticalBounce() {
   if (isGhost) {
     verticalSpeed *= -0.5;
   } else if (verticalSpeed > -0.3 && verticalSpeed < 0.3) {
-    useGroundFriction = true;
+    game.world.useGroundFriction = true;
     if (horisonatalSpeed == 0) {
       isGrounded = true;
       verticalSpeed = 0;
@@ -167,12 +148,15 @@ void ball::horizontalBounce() { horisonatalSpeed *= -0.5; }
 void ball::angledBounce(const triangleCollider& c) {
   const double totalSpeed = verticalSpeed + horisonatalSpeed;
   const double surfaceAngle = std::atan(slopeOf(c));
-  const double inAngle = std::atan(verticalSpeed / horisonatalSpeed);
-  std::printf("surfece:%f\ninAngle:%f\n", degrees(surfaceAngle),
-              degrees(inAngle));
+  // A ball with no speed at all (a first slope of the same query stopped
+  // it) comes in flat rather than at atan(0 / 0).
+  const double inAngle = verticalSpeed == 0 && horisonatalSpeed == 0
+                             ? 0
+                             : std::atan(verticalSpeed / horisonatalSpeed);
+  say("surfece:%f\ninAngle:%f\n", degrees(surfaceAngle), degrees(inAngle));
   const double absoluteReflectionAngle =
       surfaceAngle + surfaceAngle - std::fabs(inAngle);
-  std::printf("reflection:%f\n", degrees(absoluteReflectionAngle));
+  say("reflection:%f\n", degrees(absoluteReflectionAngle));
   verticalSpeed = 0.5 * (std::sin(absoluteReflectionAngle) * totalSpeed);
   horisonatalSpeed = 0.5 * (std::cos(absoluteReflectionAngle) * totalSpeed);
   if (absoluteReflectionAngle == 0) horisonatalSpeed = -2;
@@ -189,9 +173,25 @@ void ball::resetGhostPosition() {
   g.move();
 }
 
+// Below the screen nothing can stop a ball any more (the floor is 90 pixels
+// deep and falling is capped at 40 a tick), so one that got there slipped out
+// of the world: it goes back to where its last shot started, at rest. The
+// lost shot still counts.
+void ball::returnIfLost() {
+  if (!(position.Y > 600)) return;
+  position = shotStart;
+  verticalSpeed = 0;
+  horisonatalSpeed = 0;
+  isGrounded = true;
+  opts = DrawImageOptions{};
+  opts.translate(position.X, position.Y);
+  resetGhostPosition();
+  setIndicators();
+}
+
 void ball::setIndicators() {
   if (isGhost) {
-    std::puts("tried to set indicators for ghost");
+    say("tried to set indicators for ghost\n");
     return;
   }
   indicatorGhost[0] = previewBall(position);

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "game/ball.h"
-#include "game/context.h"
+#include "game/game_state.h"
 #include "game/music.h"
 #include "game/state.h"
 
@@ -9,8 +9,6 @@ namespace zembrolt {
 
 namespace {
 constexpr double twoPi = 6.283185307179586;
-constexpr int windowWidth = 1200;
-constexpr int windowHeight = 600;
 }  // namespace
 
 std::unique_ptr<controler> makeControler(ball& b) {
@@ -38,7 +36,7 @@ void controler::changePower(double dir) {
 
 bool hitKeyDown(Key hitKey, ball& b) {
   std::map<Key, bool>& held = b.controls->keyDownMap;
-  if (!platform().isKeyPressed(hitKey)) {
+  if (!game.input.held(hitKey)) {
     held[hitKey] = false;
     return false;
   }
@@ -51,46 +49,39 @@ bool hitKeyDown(Key hitKey, ball& b) {
 namespace {
 // Aim and power take one step per tick while held, and only at rest.
 void handleAim(ball& b) {
-  Platform& p = platform();
+  const TickInput& in = game.input;
   controler& c = *b.controls;
-  if (p.isKeyPressed(c.angleUpKey)) {
+  if (in.held(c.angleUpKey)) {
     c.changeAngle(1);
     b.setIndicators();
   }
-  if (p.isKeyPressed(c.angleDownKey)) {
+  if (in.held(c.angleDownKey)) {
     c.changeAngle(-1);
     b.setIndicators();
   }
-  if (p.isKeyPressed(c.powerUpKey)) {
+  if (in.held(c.powerUpKey)) {
     c.changePower(1);
     b.setIndicators();
   }
-  if (p.isKeyPressed(c.powerDownKey)) {
+  if (in.held(c.powerDownKey)) {
     c.changePower(-1);
     b.setIndicators();
   }
   if (hitKeyDown(c.hitKey, b)) {
-    playEffect(audioPlayerHit);
-    ++shotsTaken;
+    playEffect(game.music.audioPlayerHit);
+    ++game.screen.shotsTaken;
+    b.shotStart = b.position;
     b.hit(c.angle, c.power);
   }
 }
 
-void toggleFullscreen() {
-  Platform& p = platform();
-  if (p.isFullscreen()) {
-    p.setFullscreen(false);
-    p.setWindowSize(windowWidth, windowHeight);
-  } else {
-    p.setFullscreen(true);
-  }
-}
 }  // namespace
 
-void handleInput() {
-  if (player->isGrounded && player->horisonatalSpeed == 0) handleAim(*player);
-  if (hitKeyDown(keyNextTrack, *player)) audioNextSong();
-  if (hitKeyDown(keyFullscreenToggle, *player)) toggleFullscreen();
+bool handleInput() {
+  ball& p = *game.player;
+  if (p.isGrounded && p.horisonatalSpeed == 0) handleAim(p);
+  if (hitKeyDown(keyNextTrack, p)) audioNextSong();
+  return hitKeyDown(keyFullscreenToggle, p);
 }
 
 }  // namespace zembrolt

@@ -1,35 +1,33 @@
 #include "game/tick.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "game/ball.h"
 #include "game/context.h"
 #include "game/game.h"
+#include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/levels_design.h"
 #include "game/menus.h"
 #include "game/music.h"
+#include "game/output.h"
 #include "game/state.h"
 
 namespace zembrolt {
 
-bool levelIsInstantiating = true;
-int x_pos = 0;
-int y_pos = 0;
-int shotsTaken = 0;
-int level_num = 0;
-
 namespace {
+constexpr int windowWidth = 1200;
+constexpr int windowHeight = 600;
+
 Platform* boundPlatform = nullptr;
 AudioSystem* boundAudio = nullptr;
 
 void win() {
-  playEffect(audioPlayerWin);
-  switch (level_num) {
+  playEffect(game.music.audioPlayerWin);
+  switch (game.screen.level_num) {
     case 1:
       set_second_level();
       break;
@@ -43,19 +41,19 @@ void win() {
       set_fifth_level();
       break;
     case 5:
-      level_num = 0;
+      game.screen.level_num = 0;
       set_main_menu();
       break;
     default:
       break;
   }
-  std::puts("GG");
+  say("GG\n");
 }
 
 void drawShotCounter(Picture& screen) {
-  if (shotsTaken == -1) return;
+  if (game.screen.shotsTaken == -1) return;
   char text[32];
-  std::snprintf(text, sizeof text, "Shots Taken %d", shotsTaken);
+  std::snprintf(text, sizeof text, "Shots Taken %d", game.screen.shotsTaken);
   platform().debugPrint(screen, text);
 }
 }  // namespace
@@ -69,10 +67,8 @@ void fatalLog(const std::string& error) {
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s%s\n", stamp, error.c_str());
-  platform().exitProcess(1);
-  std::abort();  // exitProcess never returns
+  sayError("%s%s\n", stamp, error.c_str());
+  endGame(1);
 }
 
 void bindPlatform(Platform& p, AudioSystem& audio) {
@@ -80,94 +76,125 @@ void bindPlatform(Platform& p, AudioSystem& audio) {
   boundAudio = &audio;
 }
 
-void startUp() {
-  startAudio();
-  prefetchGraphics();
+namespace {
+TickOutcome quit(const GameEnded& ended) {
+  return {TickOutcome::Action::Quit, ended.status};
+}
+}  // namespace
+
+TickOutcome startUp() {
+  try {
+    startAudio();
+    prefetchGraphics();
+  } catch (const GameEnded& ended) {
+    return quit(ended);
+  }
+  return {};
+}
+
+void toggleFullscreen(Platform& p) {
+  if (p.isFullscreen()) {
+    p.setFullscreen(false);
+    p.setWindowSize(windowWidth, windowHeight);
+  } else {
+    p.setFullscreen(true);
+  }
 }
 
 bool checkIfBallIsInHole() {
-  if (!lvl.hole) return false;
-  const vector2 p = player->position;
-  const double s = player->size;
-  const boxCollider& h = lvl.hole->Collider;
+  if (!game.lvl.hole) return false;
+  const vector2 p = game.player->position;
+  const double s = game.player->size;
+  const boxCollider& h = game.lvl.hole->Collider;
   return p.X + s > h.Min.X && h.Max.X > p.X && p.Y + s > h.Min.Y &&
          h.Max.Y > p.Y;
 }
 
 void drawLevel(Picture& screen) {
-  for (std::int64_t i = 0; i < lvl.NumOfShapes && i < maxLevelObjects; ++i) {
-    const shape& s = *lvl.MaxSortedShapes[i];
+  for (std::int64_t i = 0; i < game.lvl.NumOfShapes && i < maxLevelObjects;
+       ++i) {
+    const shape& s = *game.lvl.MaxSortedShapes[i];
     drawOnto(screen, s.getGraphic(), s.getOpts());
   }
   for (std::int64_t i = 0;
-       i < lvl.num_of_uninteractable_image && i < maxLevelObjects; ++i) {
-    lvl.uninteractable_image_array[i].draw(screen);
+       i < game.lvl.num_of_uninteractable_image && i < maxLevelObjects; ++i) {
+    game.lvl.uninteractable_image_array[i].draw(screen);
   }
-  if (lvl.hole) drawOnto(screen, lvl.hole->Graphic, lvl.hole->Opts);
+  if (game.lvl.hole)
+    drawOnto(screen, game.lvl.hole->Graphic, game.lvl.hole->Opts);
 }
 
 void drawPlayer(Picture& screen) {
-  drawOnto(screen, player->graphic, player->opts);
-  if (!player->isGrounded || player->horisonatalSpeed != 0) return;
-  for (const auto& preview : player->indicatorGhost) {
+  drawOnto(screen, game.player->graphic, game.player->opts);
+  if (!game.player->isGrounded || game.player->horisonatalSpeed != 0) return;
+  for (const auto& preview : game.player->indicatorGhost) {
     if (preview) drawOnto(screen, preview->graphic, preview->opts);
   }
 }
 
-void update(Picture& screen) {
-  backgroundImage.draw(screen);
-  platform().cursorPosition(x_pos, y_pos);
-  if (levelIsInstantiating) {
-    lvl.Instantiate(100, 100);
+namespace {
+// The tick's steps, in their fixed order; true when the fullscreen key was
+// pressed.
+bool runTick(Picture& screen) {
+  game.slots.backgroundImage.draw(screen);
+  game.screen.x_pos = game.input.cursorX;
+  game.screen.y_pos = game.input.cursorY;
+  if (game.screen.levelIsInstantiating) {
+    game.lvl.Instantiate(100, 100);
     set_main_menu();
-    levelIsInstantiating = false;
+    game.screen.levelIsInstantiating = false;
   }
   check_button_clicks();
   check_pressed_keys();
-  handleInput();
+  const bool fullscreen = handleInput();
   keepMusicPlaying();
-  player->applyNaturalForces();
-  player->move();
+  game.player->applyNaturalForces();
+  game.player->move();
+  game.player->returnIfLost();
   if (checkIfBallIsInHole()) win();
   drawLevel(screen);
   drawPlayer(screen);
   drawShotCounter(screen);
+  return fullscreen;
+}
+}  // namespace
+
+TickOutcome update(Picture& screen, const TickInput& input) {
+  game.input = input;
+  try {
+    if (runTick(screen)) return {TickOutcome::Action::ToggleFullscreen, 0};
+  } catch (const GameEnded& ended) {
+    return quit(ended);
+  }
+  return {};
 }
 
 void resetGameState() {
-  levelIsInstantiating = true;
-  x_pos = 0;
-  y_pos = 0;
-  shotsTaken = 0;
-  level_num = 0;
-  resetPhysics();
-  lvl.reset();
-  resetMenus();
-  resetAudio();
-  resetGraphicSlots();
+  closeAudio();
+  game = GameState{};
 }
 
 TraceState traceState() {
   TraceState t;
-  t.level = level_num;
-  t.shots = shotsTaken;
-  if (player) {
-    t.x = player->position.X;
-    t.y = player->position.Y;
-    t.vx = player->horisonatalSpeed;
-    t.vy = player->verticalSpeed;
-    t.grounded = player->isGrounded;
-    if (player->controls) {
-      t.angle = player->controls->angle;
-      t.power = player->controls->power;
+  t.level = game.screen.level_num;
+  t.shots = game.screen.shotsTaken;
+  if (game.player) {
+    t.x = game.player->position.X;
+    t.y = game.player->position.Y;
+    t.vx = game.player->horisonatalSpeed;
+    t.vy = game.player->verticalSpeed;
+    t.grounded = game.player->isGrounded;
+    if (game.player->controls) {
+      t.angle = game.player->controls->angle;
+      t.power = game.player->controls->power;
     }
   }
-  t.ugf = useGroundFriction;
-  t.menu = is_main_menu;
-  t.shapes = lvl.NumOfShapes;
-  t.decos = lvl.num_of_uninteractable_image;
-  t.song = selectedSong;
-  t.slot = songPaths.empty() ? "" : songPaths[0];
+  t.ugf = game.world.useGroundFriction;
+  t.menu = game.menus.is_main_menu;
+  t.shapes = game.lvl.NumOfShapes;
+  t.decos = game.lvl.num_of_uninteractable_image;
+  t.song = game.music.selectedSong;
+  t.slot = game.music.songPaths.empty() ? "" : game.music.songPaths[0];
   return t;
 }
 

@@ -1,6 +1,8 @@
-// The one door between the game and the machine. Game code includes this
-// header, never SDL: the game binary binds it to an SDL window, the headless
-// runner and the tests to an offscreen screen and scripted input.
+// The one door between the game and the machine for pictures, drawing, debug
+// text and the window. Game code includes this header, never SDL: the game
+// binary binds it to an SDL window, the headless runner and the tests to an
+// offscreen screen or a fake. Input does not come through here: the host
+// hands update one TickInput per tick.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +35,6 @@ class Picture {
 };
 using PictureRef = std::shared_ptr<Picture>;
 
-enum class Key { Left, Right, Up, Down, Space, F, Backslash, Digit1, Escape };
-constexpr int keyCount = 9;
-
-enum class MouseButton { Left };
-
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -57,19 +54,10 @@ class Platform {
   // Text at the top-left corner of dst, 6x16 cells, one-pixel shadow.
   virtual void debugPrint(Picture& dst, const std::string& text) = 0;
 
-  // Input, sampled once per displayed frame, reported as held.
-  virtual bool isKeyPressed(Key key) = 0;
-  virtual bool isMouseButtonPressed(MouseButton button) = 0;
-  virtual void cursorPosition(int& x, int& y) = 0;
-
   // Window.
   virtual bool isFullscreen() = 0;
   virtual void setFullscreen(bool on) = 0;
   virtual void setWindowSize(int width, int height) = 0;
-
-  // Ends the process with this status (Escape, quit, fatal log). Tests bind
-  // it to something that throws instead.
-  [[noreturn]] virtual void exitProcess(int status) = 0;
 };
 
 }  // namespace zembrolt

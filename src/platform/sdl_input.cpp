@@ -73,20 +73,4 @@ void SdlPlatform::Impl::sampleInput() {
       static_cast<int>(std::floor((y - box.y) * screen.height() / box.h));
 }
 
-void SdlPlatform::setInput(const InputState& input) { impl_->input = input; }
-
-bool SdlPlatform::isKeyPressed(Key key) {
-  const int k = static_cast<int>(key);
-  return k >= 0 && k < keyCount && impl_->input.keys[k];
-}
-
-bool SdlPlatform::isMouseButtonPressed(MouseButton button) {
-  return button == MouseButton::Left && impl_->input.mouse;
-}
-
-void SdlPlatform::cursorPosition(int& x, int& y) {
-  x = impl_->input.cursorX;
-  y = impl_->input.cursorY;
-}
-
 }  // namespace zembrolt

@@ -308,6 +308,8 @@ bool SdlPlatform::openOffscreenRenderer(int width, int height,
   return true;
 }
 
+void SdlPlatform::setDrawing(bool on) { impl_->drawing = on; }
+
 void SdlPlatform::clearScreen() {
   impl_->dropDeadTextures();
   impl_->clear();
@@ -375,10 +377,12 @@ void SdlPlatform::drawPicture(Picture& /*dst*/, const Picture& src,
   const auto* s = dynamic_cast<const SdlPicture*>(&src);
   if (!s || s->isScreen) return;
   if (!s->decoded && s->color.a == 0) return;
+  if (!impl_->drawing) return;
   impl_->draw(*s, raster::canonical(opts.geoM));
 }
 
 void SdlPlatform::debugPrint(Picture& /*dst*/, const std::string& text) {
+  if (!impl_->drawing) return;
   impl_->drawText(text);
 }
 

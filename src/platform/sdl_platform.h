@@ -1,5 +1,5 @@
 // SDL2 binding of the platform: a real window for the game, or an offscreen
-// 1200x600 software screen with scripted input for zembrolt-sim and tests.
+// 1200x600 software screen for zembrolt-sim, the soak and tests.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/input.h"
 #include "platform/platform.h"
 
 namespace zembrolt {
-
-// Held input for one tick, as a script or the keyboard gives it.
-struct InputState {
-  bool keys[keyCount] = {};
-  bool mouse = false;
-  int cursorX = 0;
-  int cursorY = 0;
-};
 
 class SdlPlatform final : public Platform {
  public:
@@ -27,10 +20,11 @@ class SdlPlatform final : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Opens the window and calls update 60 times a second until the window is
-  // closed. Answers "" then, or the error that stopped it.
-  std::string run(const std::function<void(Picture&)>& update, int width,
-                  int height, int scale, const std::string& title);
+  // Opens the window and calls tick 60 times a second, with the input
+  // sampled for it, until the window is closed. Answers "" then, or the
+  // error that stopped it.
+  std::string run(const std::function<void(Picture&, const TickInput&)>& tick,
+                  int width, int height, int scale, const std::string& title);
 
   // Offscreen mode: a software screen of this size, no window.
   bool openOffscreen(int width, int height, std::string& error);
@@ -38,7 +32,8 @@ class SdlPlatform final : public Platform {
   // geometry the way an accelerated window does (tests of that path; its
   // pixels are SDL's, not exact).
   bool openOffscreenRenderer(int width, int height, std::string& error);
-  void setInput(const InputState& input);
+  // Off: drawing and debug text do nothing (long logic-only runs).
+  void setDrawing(bool on);
   // Clears the screen to fully transparent, as before every tick.
   void clearScreen();
   // Rasterises the software screen's draws now (else that waits until the
@@ -64,13 +59,13 @@ class SdlPlatform final : public Platform {
   void drawPicture(Picture& dst, const Picture& src,
                    const DrawImageOptions& opts) override;
   void debugPrint(Picture& dst, const std::string& text) override;
-  bool isKeyPressed(Key key) override;
-  bool isMouseButtonPressed(MouseButton button) override;
-  void cursorPosition(int& x, int& y) override;
   bool isFullscreen() override;
   void setFullscreen(bool on) override;
   void setWindowSize(int width, int height) override;
-  [[noreturn]] void exitProcess(int status) override;
+
+  // Ends the process with this status, stdio flushed, no static
+  // destructors (SDL's audio and event threads may still be running).
+  [[noreturn]] static void exitProcess(int status);
 
  private:
   struct Impl;

@@ -95,7 +95,8 @@ struct SdlPlatform::Impl {
   SDL_Texture* target = nullptr;           // the screen, when drawn through SDL
 
   bool videoStarted = false;
-  InputState input;
+  TickInput input;  // sampled for the next ticks
+  bool drawing = true;
   // Presses seen since the last tick: a tap shorter than a frame (press and
   // release between two samples) still counts as held, until a tick has
   // seen it. Frames without ticks (fast displays) must not swallow it.

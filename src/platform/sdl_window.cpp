@@ -207,9 +207,9 @@ bool SdlPlatform::Impl::openWindow(int width, int height, int scale,
   return makeTarget(width, height, error);
 }
 
-std::string SdlPlatform::run(const std::function<void(Picture&)>& update,
-                             int width, int height, int scale,
-                             const std::string& title) {
+std::string SdlPlatform::run(
+    const std::function<void(Picture&, const TickInput&)>& tick, int width,
+    int height, int scale, const std::string& title) {
   Impl& m = *impl_;
   m.release();
   bool vsync = false;
@@ -263,7 +263,7 @@ std::string SdlPlatform::run(const std::function<void(Picture&)>& update,
     for (int i = 0; i < ticks; ++i) {
       m.dropDeadTextures();
       m.clear();
-      update(m.screen);
+      tick(m.screen, m.input);
     }
     if (ticks > 0) m.forgetTaps();
     if (!focused) {

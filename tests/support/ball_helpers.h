@@ -20,13 +20,13 @@ class BareCourseTest : public GameTest {
   // level store is rebuilt as a course would rebuild it, without pieces.
   void startBareCourse(double x, double y) {
     startUp();
-    levelIsInstantiating = false;
-    level_num = 1;
-    lvl.Instantiate(x, y);
+    game.screen.levelIsInstantiating = false;
+    game.screen.level_num = 1;
+    game.lvl.Instantiate(x, y);
   }
 
   static bool resting() {
-    return player->isGrounded && player->horisonatalSpeed == 0;
+    return game.player->isGrounded && game.player->horisonatalSpeed == 0;
   }
 
   // Runs ticks until the player ball rests; false when it never does.
@@ -37,9 +37,9 @@ class BareCourseTest : public GameTest {
 
   // Holds `key` down for `n` ticks, then lets it go.
   void press(Key key, int n = 1) {
-    platform.held.insert(key);
+    held.insert(key);
     ticks(n);
-    platform.held.erase(key);
+    held.erase(key);
   }
 
   long previewDraws() const {

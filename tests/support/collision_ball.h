@@ -51,21 +51,21 @@ class CollisionTest : public GameTest {
   // Makes the player ball and poses it in the air. Its picture transform is
   // left scaled and moved off the ball, so a re-seat is visible.
   ball& posePlayer(const BallPose& p) {
-    player = makeBall(p.at.X, p.at.Y, false, str_2);
+    game.player = makeBall(p.at.X, p.at.Y, false, str_2);
     poseExisting(p);
-    return *player;
+    return *game.player;
   }
 
   // Poses the player ball that is already there (from Instantiate).
   void poseExisting(const BallPose& p) {
-    player->isGrounded = false;
-    player->position = p.at;
-    player->horisonatalSpeed = p.vx;
-    player->verticalSpeed = p.vy;
-    player->opts.reset();
-    player->opts.scale(2, 3);
-    player->opts.translate(-7, 11);
-    ball& g = *player->collisonGhost;
+    game.player->isGrounded = false;
+    game.player->position = p.at;
+    game.player->horisonatalSpeed = p.vx;
+    game.player->verticalSpeed = p.vy;
+    game.player->opts.reset();
+    game.player->opts.scale(2, 3);
+    game.player->opts.translate(-7, 11);
+    ball& g = *game.player->collisonGhost;
     g.isGrounded = false;
     g.position = p.ghost;
     g.horisonatalSpeed = p.vx;
@@ -74,15 +74,15 @@ class CollisionTest : public GameTest {
 
   // A course screen holding only the four boundary boxes.
   void buildBareCourse(double ballX, double ballY) {
-    level_num = 1;
-    levelIsInstantiating = false;
-    lvl.Instantiate(ballX, ballY);
+    game.screen.level_num = 1;
+    game.screen.levelIsInstantiating = false;
+    game.lvl.Instantiate(ballX, ballY);
   }
 };
 
 // Checks that the collision ghost still stands and moves as posed.
 inline void expectGhostAsPosed(const BallPose& p) {
-  const ball& g = *player->collisonGhost;
+  const ball& g = *game.player->collisonGhost;
   EXPECT_EQ(g.position.X, p.ghost.X);
   EXPECT_EQ(g.position.Y, p.ghost.Y);
   EXPECT_EQ(g.horisonatalSpeed, p.vx);

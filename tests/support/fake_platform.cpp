@@ -49,8 +49,6 @@ void FakePlatform::setWindowSize(int w, int h) {
   windowCalls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
 }
 
-void FakePlatform::exitProcess(int status) { throw ProcessExit{status}; }
-
 namespace {
 class FakePlayer final : public AudioPlayer {
  public:

@@ -13,7 +13,7 @@
 
 namespace zembrolt::testing {
 
-// Thrown by exitProcess so a test can see the game end the process.
+// Thrown by the fixture when the game quits, so a test can see it.
 struct ProcessExit {
   int status;
 };
@@ -45,9 +45,6 @@ class FakePlatform final : public Platform {
   std::set<std::string> missing;
   std::vector<std::string> decoded;  // every decode asked for, in order
 
-  std::set<Key> held;
-  bool mouse = false;
-  int cursorX = 0, cursorY = 0;
   bool fullscreen = false;
   std::vector<std::string> windowCalls;
   std::vector<DrawCall> draws;
@@ -61,16 +58,9 @@ class FakePlatform final : public Platform {
   void drawPicture(Picture& dst, const Picture& src,
                    const DrawImageOptions& opts) override;
   void debugPrint(Picture& dst, const std::string& text) override;
-  bool isKeyPressed(Key key) override { return held.count(key) > 0; }
-  bool isMouseButtonPressed(MouseButton) override { return mouse; }
-  void cursorPosition(int& x, int& y) override {
-    x = cursorX;
-    y = cursorY;
-  }
   bool isFullscreen() override { return fullscreen; }
   void setFullscreen(bool on) override;
   void setWindowSize(int w, int h) override;
-  [[noreturn]] void exitProcess(int status) override;
 
  private:
   std::map<const DecodedPicture*, std::string> sources_;

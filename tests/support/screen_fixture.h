@@ -84,7 +84,7 @@ inline StoredPiece storedPiece(const shape& s) {
 inline std::vector<StoredPiece> storedPieces(
     const std::array<std::shared_ptr<shape>, maxLevelObjects>& sorted) {
   std::vector<StoredPiece> out;
-  for (std::int64_t i = 0; i < lvl.NumOfShapes; ++i) {
+  for (std::int64_t i = 0; i < game.lvl.NumOfShapes; ++i) {
     out.push_back(storedPiece(*sorted[i]));
   }
   return out;
@@ -122,11 +122,11 @@ inline std::vector<std::string> tail(const std::vector<std::string>& list,
 }
 
 // The player ball's physical position; the hole test reads only this.
-inline void putBallAt(double x, double y) { player->position = {x, y}; }
+inline void putBallAt(double x, double y) { game.player->position = {x, y}; }
 
 // Puts the ball's square in the middle of the current hole.
 inline void putBallInHole() {
-  const boxCollider& h = lvl.hole->Collider;
+  const boxCollider& h = game.lvl.hole->Collider;
   putBallAt((h.Min.X + h.Max.X) / 2 - 14, (h.Min.Y + h.Max.Y) / 2 - 14);
 }
 
@@ -159,18 +159,10 @@ class OrderRecordingPlatform final : public Platform {
     inner_.debugPrint(dst, text);
     sequence.push_back("print " + text);
   }
-  bool isKeyPressed(Key key) override { return inner_.isKeyPressed(key); }
-  bool isMouseButtonPressed(MouseButton button) override {
-    return inner_.isMouseButtonPressed(button);
-  }
-  void cursorPosition(int& x, int& y) override { inner_.cursorPosition(x, y); }
   bool isFullscreen() override { return inner_.isFullscreen(); }
   void setFullscreen(bool on) override { inner_.setFullscreen(on); }
   void setWindowSize(int width, int height) override {
     inner_.setWindowSize(width, height);
-  }
-  [[noreturn]] void exitProcess(int status) override {
-    inner_.exitProcess(status);
   }
 
  private:
@@ -181,9 +173,9 @@ class ScreenTest : public GameTest {
  protected:
   // One tick with the cursor at `at` and the left button held or released.
   void tickAt(Spot at, bool buttonHeld) {
-    platform.cursorX = at.x;
-    platform.cursorY = at.y;
-    platform.mouse = buttonHeld;
+    cursorX = at.x;
+    cursorY = at.y;
+    mouse = buttonHeld;
     tick();
   }
   void pressAt(Spot at) { tickAt(at, true); }
@@ -191,9 +183,9 @@ class ScreenTest : public GameTest {
 
   // Holds `key` for one tick, then lets it go for one tick.
   void tapKey(Key key) {
-    platform.held.insert(key);
+    held.insert(key);
     tick();
-    platform.held.erase(key);
+    held.erase(key);
     tick();
   }
 
@@ -246,7 +238,9 @@ class ScreenTest : public GameTest {
     return out;
   }
 
-  static std::int64_t decorations() { return lvl.num_of_uninteractable_image; }
+  static std::int64_t decorations() {
+    return game.lvl.num_of_uninteractable_image;
+  }
 };
 
 }  // namespace zembrolt::testing

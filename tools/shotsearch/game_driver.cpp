@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "game/game_state.h"
 #include "game/levels_design.h"
 #include "game/menus.h"
 #include "game/state.h"
@@ -33,9 +34,13 @@ void put(ball& b, const BallState& s) {
   b.isGrounded = s.grounded;
 }
 
-void release(QuietPlatform& p) {
-  for (bool& k : p.keys) k = false;
-  p.mouse = false;
+// One tick on the do-nothing screen; a quitting game is reported by
+// throwing, so a replay can see it and go on.
+void runTick(bench::NullPlatform& platform, const TickInput& in) {
+  const TickOutcome outcome = update(platform.screenPicture, in);
+  if (outcome.action == TickOutcome::Action::Quit) {
+    throw ProcessExit{outcome.status};
+  }
 }
 
 }  // namespace
@@ -44,7 +49,7 @@ Driver::Driver() {
   resetGameState();
   bindPlatform(platform, audio);
   startUp();
-  update(platform.screenPicture);
+  runTick(platform, TickInput{});
 }
 
 Driver::~Driver() { resetGameState(); }
@@ -53,26 +58,26 @@ void Driver::buildCourse(int k) { builders[k - 1](); }
 
 Snapshot Driver::snapshot() const {
   Snapshot s;
-  s.course = level_num;
-  s.ball = stateOf(*player);
-  s.ghost = stateOf(*player->collisonGhost);
-  s.angle = player->controls->angle;
-  s.power = player->controls->power;
-  s.keyDown = player->controls->keyDownMap;
-  s.groundFriction = useGroundFriction;
-  s.shots = shotsTaken;
+  s.course = game.screen.level_num;
+  s.ball = stateOf(*game.player);
+  s.ghost = stateOf(*game.player->collisonGhost);
+  s.angle = game.player->controls->angle;
+  s.power = game.player->controls->power;
+  s.keyDown = game.player->controls->keyDownMap;
+  s.groundFriction = game.world.useGroundFriction;
+  s.shots = game.screen.shotsTaken;
   return s;
 }
 
 void Driver::restore(const Snapshot& s) {
-  if (level_num != s.course) buildCourse(s.course);
-  put(*player, s.ball);
-  put(*player->collisonGhost, s.ghost);
-  player->controls->angle = s.angle;
-  player->controls->power = s.power;
-  player->controls->keyDownMap = s.keyDown;
-  useGroundFriction = s.groundFriction;
-  shotsTaken = s.shots;
+  if (game.screen.level_num != s.course) buildCourse(s.course);
+  put(*game.player, s.ball);
+  put(*game.player->collisonGhost, s.ghost);
+  game.player->controls->angle = s.angle;
+  game.player->controls->power = s.power;
+  game.player->controls->keyDownMap = s.keyDown;
+  game.world.useGroundFriction = s.groundFriction;
+  game.screen.shotsTaken = s.shots;
 }
 
 void Driver::aimResult(double angle, double power, int aimTicks, int powerTicks,
@@ -96,44 +101,31 @@ ShotResult Driver::shoot(const Snapshot& from, int aimTicks, int powerTicks,
   // preview, which the flight never looks at); the release tick only
   // forgets the last strike's press.
   aimResult(from.angle, from.power, aimTicks, powerTicks,
-            player->controls->angle, player->controls->power);
-  player->controls->keyDownMap[Key::Space] = false;
-  release(platform);
-  platform.keys[static_cast<int>(Key::Space)] = true;
-  update(platform.screenPicture);
-  platform.keys[static_cast<int>(Key::Space)] = false;
+            game.player->controls->angle, game.player->controls->power);
+  game.player->controls->keyDownMap[Key::Space] = false;
+  TickInput strike;
+  strike.keys[static_cast<int>(Key::Space)] = true;
+  runTick(platform, strike);
   ShotResult r;
   r.ticks = 1;
   for (;;) {
-    if (level_num != from.course) {
+    if (game.screen.level_num != from.course) {
       r.won = true;
       break;
     }
-    if (player->isGrounded && player->horisonatalSpeed == 0) {
+    if (game.player->isGrounded && game.player->horisonatalSpeed == 0) {
       r.rested = true;
       break;
     }
     if (r.ticks >= cap) break;
-    update(platform.screenPicture);
+    runTick(platform, TickInput{});
     ++r.ticks;
   }
   if (!r.won) r.end = snapshot();
   return r;
 }
 
-namespace {
-void applyInput(QuietPlatform& platform, const TickInput& in) {
-  for (int i = 0; i < keyCount; ++i) platform.keys[i] = in.keys[i];
-  platform.mouse = in.mouse;
-  platform.cursorX = in.cursorX;
-  platform.cursorY = in.cursorY;
-}
-}  // namespace
-
-void Driver::tick(const TickInput& in) {
-  applyInput(platform, in);
-  update(platform.screenPicture);
-}
+void Driver::tick(const TickInput& in) { runTick(platform, in); }
 
 // The runner's own parser, expanded to one input per tick.
 bool parseScript(const std::string& text, std::vector<TickInput>& ticks,
@@ -151,14 +143,13 @@ void replay(const std::vector<TickInput>& ticks,
   exited = false;
   records.clear();
   resetGameState();
-  QuietPlatform platform;
+  bench::NullPlatform platform;
   bench::NullAudio audio;
   bindPlatform(platform, audio);
   startUp();
   try {
     for (const TickInput& in : ticks) {
-      applyInput(platform, in);
-      update(platform.screenPicture);
+      runTick(platform, in);
       const TraceState t = traceState();
       records.push_back(TickRecord{static_cast<int>(t.level),
                                    static_cast<int>(t.shots), t.menu, t.x,

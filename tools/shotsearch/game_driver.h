@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/ball.h"
+#include "game/input.h"
 #include "null_platform.h"
-#include "platform/sdl_platform.h"
 
 namespace shotsearch {
 
@@ -17,46 +17,6 @@ using zembrolt::Key;
 // The game ended the process (quit option, Escape).
 struct ProcessExit {
   int status = 0;
-};
-
-// The benchmark's do-nothing platform, except that ending the process is
-// reported by throwing, so a replay can see it and go on.
-class QuietPlatform final : public zembrolt::Platform {
- public:
-  bool keys[zembrolt::keyCount] = {};
-  bool mouse = false;
-  int cursorX = 0, cursorY = 0;
-  zembrolt::bench::NullPicture screenPicture{1200, 600};
-
-  zembrolt::DecodedRef decodePicture(const std::string& path) override {
-    return inner_.decodePicture(path);
-  }
-  zembrolt::PictureRef newPictureFromDecoded(
-      const zembrolt::DecodedRef& d) override {
-    return inner_.newPictureFromDecoded(d);
-  }
-  zembrolt::PictureRef newBlankPicture(int w, int h) override {
-    return inner_.newBlankPicture(w, h);
-  }
-  void fill(zembrolt::Picture&, zembrolt::Color) override {}
-  void drawPicture(zembrolt::Picture&, const zembrolt::Picture&,
-                   const zembrolt::DrawImageOptions&) override {}
-  void debugPrint(zembrolt::Picture&, const std::string&) override {}
-  bool isKeyPressed(Key key) override { return keys[static_cast<int>(key)]; }
-  bool isMouseButtonPressed(zembrolt::MouseButton) override { return mouse; }
-  void cursorPosition(int& x, int& y) override {
-    x = cursorX;
-    y = cursorY;
-  }
-  bool isFullscreen() override { return false; }
-  void setFullscreen(bool) override {}
-  void setWindowSize(int, int) override {}
-  [[noreturn]] void exitProcess(int status) override {
-    throw ProcessExit{status};
-  }
-
- private:
-  zembrolt::bench::NullPlatform inner_;
 };
 
 // Everything a resting ball carries into its next shot. The course pieces
@@ -83,8 +43,7 @@ struct ShotResult {
   Snapshot end;
 };
 
-// One tick of held input, as a replay script line gives it.
-using TickInput = zembrolt::InputState;
+using zembrolt::TickInput;
 
 // What a replay saw, tick by tick.
 struct TickRecord {
@@ -116,9 +75,10 @@ class Driver {
   static void aimResult(double angle, double power, int aimTicks,
                         int powerTicks, double& outAngle, double& outPower);
 
+  // One tick; throws ProcessExit when the game quits.
   void tick(const TickInput& in);
 
-  QuietPlatform platform;
+  zembrolt::bench::NullPlatform platform;
   zembrolt::bench::NullAudio audio;
 };
 

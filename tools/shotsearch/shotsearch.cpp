@@ -21,13 +21,12 @@
 #include <vector>
 
 #include "game/level.h"
-#include "game/state.h"
+#include "game/game_state.h"
 #include "game_driver.h"
 
 namespace {
 
 using namespace shotsearch;
-using zembrolt::lvl;
 
 // The game prints on every slope bounce; our own report goes to this copy
 // of the original standard output.
@@ -80,8 +79,8 @@ class DistanceField {
   void build() {
     std::vector<Rect> boxes;
     std::vector<const zembrolt::triangleCollider*> slopes;
-    for (std::int64_t i = 0; i < lvl.NumOfShapes; ++i) {
-      zembrolt::shape* s = lvl.MaxSortedShapes[i].get();
+    for (std::int64_t i = 0; i < zembrolt::game.lvl.NumOfShapes; ++i) {
+      zembrolt::shape* s = zembrolt::game.lvl.MaxSortedShapes[i].get();
       if (s->kind() == zembrolt::ShapeKind::box) {
         const auto& c = static_cast<zembrolt::box*>(s)->Collider;
         boxes.push_back(Rect{c.Min.X, c.Min.Y, c.Max.X, c.Max.Y});
@@ -89,7 +88,7 @@ class DistanceField {
         slopes.push_back(&static_cast<zembrolt::triangle*>(s)->Collider);
       }
     }
-    const auto& h = lvl.hole->Collider;
+    const auto& h = zembrolt::game.lvl.hole->Collider;
     const Rect hole{h.Min.X, h.Min.Y, h.Max.X, h.Max.Y};
     free_.assign(gridW * gridH, false);
     dist_.assign(gridW * gridH, 1e18);

@@ -33,6 +33,19 @@ int refuse(const std::string& problem) {
   platform.exitProcess(1);
 }
 
+// What the runner does with a tick's outcome: as the game would, except
+// that fullscreen only changes the platform's flag (there is no window).
+// A tick that ends the process has no trace line.
+void follow(zembrolt::SdlPlatform& platform,
+            const zembrolt::TickOutcome& outcome) {
+  using Action = zembrolt::TickOutcome::Action;
+  if (outcome.action == Action::ToggleFullscreen) {
+    zembrolt::toggleFullscreen(platform);
+  } else if (outcome.action == Action::Quit) {
+    zembrolt::SdlPlatform::exitProcess(outcome.status);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,16 +93,15 @@ int main(int argc, char** argv) {
   }
   SdlAudio audio;
   bindPlatform(platform, audio);
-  startUp();
+  follow(platform, startUp());
 
   std::int64_t tick = 0;
   std::size_t nextShot = 0;
   for (const sim::ScriptLine& line : script.lines) {
     for (std::int64_t i = 0; i < line.ticks; ++i) {
       ++tick;
-      platform.setInput(line.input);
       platform.clearScreen();
-      update(platform.screen());
+      follow(platform, update(platform.screen(), line.input));
       // Otherwise the screen is rasterised only for a shot.
       if (options.drawEveryTick) platform.rasteriseScreen();
       if (trace != nullptr) {

@@ -79,7 +79,7 @@ std::vector<std::string_view> splitTokens(std::string_view line) {
 
 // Applies one token after the tick count to `input`; false if unknown or
 // malformed, with `problem` set.
-bool applyToken(std::string_view token, InputState& input,
+bool applyToken(std::string_view token, TickInput& input,
                 std::string& problem) {
   for (int k = 0; k < keyCount; ++k) {
     if (token == keyNames[k]) {

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl_platform.h"
+#include "game/input.h"
 
 namespace zembrolt::sim {
 
 // One script line: the input held during `ticks` consecutive ticks.
 struct ScriptLine {
   std::int64_t ticks = 0;
-  InputState input;
+  TickInput input;
   int lineNumber = 0;  // 1-based line in the script text, for messages
 };
 

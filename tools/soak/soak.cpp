@@ -19,53 +19,20 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/output.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 
 namespace zembrolt {
 namespace {
 
-struct GameEnded {
-  int status;
-};
-
-// The offscreen platform, except that the game ending the process only ends
-// this run of it: the soak starts the game again and goes on.
-class RestartingPlatform final : public Platform {
+// The game's lines are not wanted in a long run; its fatal log is.
+class SilentOutput final : public GameOutput {
  public:
-  explicit RestartingPlatform(SdlPlatform& inner) : inner_(inner) {}
-  DecodedRef decodePicture(const std::string& p) override {
-    return inner_.decodePicture(p);
+  void print(std::string_view) override {}
+  void printError(std::string_view text) override {
+    stdioOutput().printError(text);
   }
-  PictureRef newPictureFromDecoded(const DecodedRef& d) override {
-    return inner_.newPictureFromDecoded(d);
-  }
-  PictureRef newBlankPicture(int w, int h) override {
-    return inner_.newBlankPicture(w, h);
-  }
-  void fill(Picture& p, Color c) override { inner_.fill(p, c); }
-  void drawPicture(Picture& dst, const Picture& src,
-                   const DrawImageOptions& o) override {
-    if (draw) inner_.drawPicture(dst, src, o);
-  }
-  void debugPrint(Picture& dst, const std::string& t) override {
-    if (draw) inner_.debugPrint(dst, t);
-  }
-  bool isKeyPressed(Key k) override { return inner_.isKeyPressed(k); }
-  bool isMouseButtonPressed(MouseButton b) override {
-    return inner_.isMouseButtonPressed(b);
-  }
-  void cursorPosition(int& x, int& y) override { inner_.cursorPosition(x, y); }
-  bool isFullscreen() override { return inner_.isFullscreen(); }
-  void setFullscreen(bool on) override { inner_.setFullscreen(on); }
-  void setWindowSize(int w, int h) override { inner_.setWindowSize(w, h); }
-  [[noreturn]] void exitProcess(int status) override {
-    throw GameEnded{status};
-  }
-  bool draw = true;
-
- private:
-  SdlPlatform& inner_;
 };
 
 struct Options {
@@ -84,14 +51,14 @@ long peakKiB() {
   return -1;
 }
 
-void hold(InputState& in, Key k) { in.keys[static_cast<int>(k)] = true; }
+void hold(TickInput& in, Key k) { in.keys[static_cast<int>(k)] = true; }
 
 // Half a minute of each activity in turn, so that every screen has been
 // seen well before the 10,000th tick.
 constexpr long long phaseTicks = 1800;
 
-InputState pagesInput(long long t) {
-  InputState in;
+TickInput pagesInput(long long t) {
+  TickInput in;
   const long long step = t % 300;
   const bool levels = (t / 300) % 2 == 1;
   if (step < 10) {  // open the drop-down menu
@@ -115,8 +82,8 @@ InputState pagesInput(long long t) {
   return in;
 }
 
-InputState courseInput(long long t) {
-  InputState in;
+TickInput courseInput(long long t) {
+  TickInput in;
   in.cursorX = 610;
   in.cursorY = 230;
   in.mouse = t == 5;
@@ -128,8 +95,8 @@ InputState courseInput(long long t) {
   return in;
 }
 
-InputState randomInput(std::mt19937& rng) {
-  InputState in;
+TickInput randomInput(std::mt19937& rng) {
+  TickInput in;
   for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::F,
                 Key::Backslash}) {
     if (rng() % 8 == 0) hold(in, k);
@@ -139,11 +106,11 @@ InputState randomInput(std::mt19937& rng) {
   return in;
 }
 
-InputState soakInput(long long tick, std::mt19937& rng) {
+TickInput soakInput(long long tick, std::mt19937& rng) {
   const long long t = tick % phaseTicks;
   switch ((tick / phaseTicks) % 5) {
     case 0: {  // resting on the menu button, then in the drop-down menu
-      InputState in;
+      TickInput in;
       in.cursorX = t < phaseTicks / 2 ? 1150 : 1090;
       in.cursorY = t < phaseTicks / 2 ? 30 : 90 + static_cast<int>(t % 120);
       return in;
@@ -151,7 +118,7 @@ InputState soakInput(long long tick, std::mt19937& rng) {
     case 1:
       return pagesInput(t);
     case 2: {  // digit 1 held: the menu rebuilt every tick
-      InputState in;
+      TickInput in;
       hold(in, Key::Digit1);
       return in;
     }
@@ -164,9 +131,9 @@ InputState soakInput(long long tick, std::mt19937& rng) {
 
 // Random held input that changes every few ticks; Escape only rarely, so
 // runs last long enough to reach the courses.
-InputState fuzzInput(std::mt19937& rng, const InputState& last) {
+TickInput fuzzInput(std::mt19937& rng, const TickInput& last) {
   if (rng() % 4 != 0) return last;
-  InputState in;
+  TickInput in;
   for (int k = 0; k < keyCount; ++k) {
     const bool rare = k == static_cast<int>(Key::Escape);
     in.keys[k] = rare ? rng() % 5000 == 0 : rng() % 6 == 0;
@@ -192,34 +159,37 @@ int run(const Options& opt) {
     return 2;
   }
   std::unique_ptr<SdlAudio> audio;
-  RestartingPlatform platform(sdl);
-  platform.draw = !opt.logicOnly;
+  sdl.setDrawing(!opt.logicOnly);
   std::mt19937 rng(opt.seed);
-  InputState input;
+  TickInput input;
   long restarts = 0;
   long peakAt10k = -1;
   bool started = false;
   for (long long tick = 1; tick <= opt.ticks; ++tick) {
-    try {
-      if (!started) {
-        // The audio output is made anew with the game, as a new process
-        // would make it.
-        resetGameState();
-        audio.reset();
-        audio = std::make_unique<SdlAudio>();
-        bindPlatform(platform, *audio);
-        startUp();
-        started = true;
-      }
+    TickOutcome outcome;
+    if (!started) {
+      // The audio output is made anew with the game, as a new process
+      // would make it.
+      resetGameState();
+      audio.reset();
+      audio = std::make_unique<SdlAudio>();
+      bindPlatform(sdl, *audio);
+      outcome = startUp();
+      started = true;
+    }
+    if (outcome.action != TickOutcome::Action::Quit) {
       input = opt.fuzz ? fuzzInput(rng, input) : soakInput(tick, rng);
-      sdl.setInput(input);
       sdl.clearScreen();
-      update(sdl.screen());
-      if (platform.draw) sdl.rasteriseScreen();
-    } catch (const GameEnded& e) {
-      if (e.status != 0) {
+      outcome = update(sdl.screen(), input);
+      sdl.rasteriseScreen();
+    }
+    if (outcome.action == TickOutcome::Action::ToggleFullscreen) {
+      toggleFullscreen(sdl);
+    } else if (outcome.action == TickOutcome::Action::Quit) {
+      // The game ended itself: start it again, as a player would.
+      if (outcome.status != 0) {
         std::fprintf(stderr, "tick %lld: the game failed (%d)\n", tick,
-                     e.status);
+                     outcome.status);
         return 1;
       }
       ++restarts;
@@ -270,8 +240,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Slopes print their bounces; a long run needs none of that.
-  if (!std::freopen("/dev/null", "w", stdout)) return 2;
-  const int status = zembrolt::run(opt);
-  std::fflush(stdout);
-  return status;
+  zembrolt::SilentOutput silent;
+  zembrolt::bindOutput(&silent);
+  return zembrolt::run(opt);
 }

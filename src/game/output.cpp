@@ -1,0 +1,60 @@
+#include "game/output.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace zembrolt {
+
+namespace {
+class StdioOutput final : public GameOutput {
+ public:
+  void print(std::string_view text) override {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
+  // The game's own lines come first, as they were written.
+  void printError(std::string_view text) override {
+    std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+  }
+};
+
+GameOutput* bound = nullptr;
+
+std::string format(const char* fmt, std::va_list args) {
+  std::va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, fmt, args);
+  std::string text(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, again);
+  va_end(again);
+  return text;
+}
+
+GameOutput& out() { return bound ? *bound : stdioOutput(); }
+}  // namespace
+
+GameOutput& stdioOutput() {
+  static StdioOutput stdio;
+  return stdio;
+}
+
+void bindOutput(GameOutput* output) { bound = output; }
+
+void say(const char* fmt, ...) {
+  std::va_list args;
+  va_start(args, fmt);
+  const std::string text = format(fmt, args);
+  va_end(args);
+  out().print(text);
+}
+
+void sayError(const char* fmt, ...) {
+  std::va_list args;
+  va_start(args, fmt);
+  const std::string text = format(fmt, args);
+  va_end(args);
+  out().printError(text);
+}
+
+}  // namespace zembrolt
