@@ -9,4 +9,5 @@ add_test(NAME window_end_to_end
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh
                  $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR}
                  ${ZEMBROLT_MENU_CPU_LIMIT})
-set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
+                     LABELS window)
