@@ -15,9 +15,9 @@
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/level.h"
+#include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 #include "sim/sim_script.h"
-#include "support/fake_platform.h"
 
 namespace zembrolt::testing {
 namespace {
@@ -82,7 +82,7 @@ class RetainedScreenTest : public ::testing::TestWithParam<Sequence> {
   }
 
   SdlPlatform platform;
-  FakeAudio audio;
+  SdlAudio audio;
   int compared = 0;
 };
 
