@@ -1,6 +1,7 @@
 // Draw lists; see draw_list.h.
 #include "platform/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -88,6 +89,13 @@ bool sameDraw(const DrawCommand& a, const DrawCommand& b) {
       return sameColor(a.color, b.color);
   }
   return false;
+}
+
+std::size_t commonPrefix(const DrawList& a, const DrawList& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && sameDraw(a[i], b[i])) ++i;
+  return i;
 }
 
 Rect commandBounds(const DrawCommand& c, int screenW, int screenH) {

@@ -37,6 +37,9 @@ using DrawList = std::vector<DrawCommand>;
 // bit, so it gives the same pixels on the same screen.
 bool sameDraw(const DrawCommand& a, const DrawCommand& b);
 
+// How many draws the two lists begin with alike.
+std::size_t commonPrefix(const DrawList& a, const DrawList& b);
+
 // Every pixel the draw may touch on a screen of this size.
 Rect commandBounds(const DrawCommand& c, int screenW, int screenH);
 

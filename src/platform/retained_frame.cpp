@@ -9,13 +9,6 @@ namespace {
 // Past this many rectangles one bounding box is cheaper to show.
 constexpr std::size_t maxChanged = 32;
 
-std::size_t commonPrefix(const DrawList& a, const DrawList& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  while (i < n && sameDraw(a[i], b[i])) ++i;
-  return i;
-}
-
 }  // namespace
 
 RetainedFrame::RetainedFrame(int width, int height)

@@ -63,7 +63,8 @@ void SdlPlatform::Impl::release() {
   retained.reset();
   pending.clear();
   drawn.clear();
-  alphaKinds.clear();
+  onTarget.clear();
+  pendingDrawn = true;
   screen.w = screen.h = 0;
 }
 
@@ -94,32 +95,72 @@ bool SdlPlatform::Impl::makeTarget(int w, int h, std::string& error) {
   // on transparent already holds its colour times its alpha.
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  clear();
+  clearTarget();
   return true;
 }
 
 void SdlPlatform::Impl::clear() {
-  if (canvas) {
-    pending.clear();
-    pendingDrawn = false;
-  } else if (target) {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-  }
+  pending.clear();
+  pendingDrawn = false;
 }
 
 void SdlPlatform::Impl::fillScreen(Color c) {
-  if (canvas) {
-    pending.clear();  // every pixel replaced
-    record(raster::DrawCommand::fill(c));
-  } else if (target) {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  pending.clear();  // every pixel replaced
+  record(raster::DrawCommand::fill(c));
+}
+
+// A picture that only the target's list still holds is gone for the game:
+// let it go, with its texture; the target is drawn anew next time.
+void SdlPlatform::Impl::forgetLonePictures() {
+  for (const raster::DrawCommand& c : onTarget) {
+    if (c.picture && c.picture.use_count() == 1) {
+      onTarget.clear();
+      targetStale = true;
+      return;
+    }
   }
+}
+
+void SdlPlatform::Impl::clearTarget() {
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  onTarget.clear();
+  targetStale = false;
+}
+
+// The listed draws through SDL, unless the target already shows them.
+void SdlPlatform::Impl::drawTarget() {
+  if (!targetStale && drawn.size() == onTarget.size() &&
+      raster::commonPrefix(drawn, onTarget) == drawn.size()) {
+    return;
+  }
+  clearTarget();
+  for (const raster::DrawCommand& c : drawn) {
+    switch (c.kind) {
+      case raster::DrawCommand::Kind::Image:
+        if (SDL_Texture* texture = textureFor(c.picture)) {
+          drawGeometry(c.m, c.picture->width, c.picture->height, texture,
+                       {255, 255, 255, 255});
+        }
+        break;
+      case raster::DrawCommand::Kind::Solid:
+        drawGeometry(c.m, c.w, c.h, nullptr,
+                     {c.color.r, c.color.g, c.color.b, c.color.a});
+        break;
+      case raster::DrawCommand::Kind::Text:
+        drawText(c.text);
+        break;
+      case raster::DrawCommand::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b,
+                               c.color.a);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        break;
+    }
+  }
+  onTarget.swap(drawn);
 }
 
 // The picture's rectangle through the transform, as two triangles.
@@ -169,45 +210,31 @@ bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
   return binary;
 }
 
-// The listed draws onto the canvas, repeats left out.
-void SdlPlatform::Impl::rasteriseCanvas() {
-  if (!canvas || pendingDrawn) return;
-  raster::withoutRepeatedDraws(pending, drawn, repeatScratch);
-  const auto& changed = retained->draw(*canvas, drawn);
-  unshown.insert(unshown.end(), changed.begin(), changed.end());
+// The listed draws onto the screen, repeats left out.
+void SdlPlatform::Impl::drawScreen() {
+  if (pendingDrawn) return;
   pendingDrawn = true;
+  raster::withoutRepeatedDraws(pending, drawn, repeatScratch);
+  if (canvas) {
+    const auto& changed = retained->draw(*canvas, drawn);
+    unshown.insert(unshown.end(), changed.begin(), changed.end());
+  } else if (target) {
+    drawTarget();
+  }
+  drawn.clear();  // scratch: holds no picture between ticks
 }
 
 void SdlPlatform::Impl::draw(const SdlPicture& src, const raster::Affine& m) {
-  if (canvas) {
-    if (src.decoded) {
-      record(
-          raster::DrawCommand::image(m, src.decoded, repeatable(src.decoded)));
-    } else {
-      record(
-          raster::DrawCommand::solid(m, src.width(), src.height(), src.color));
-    }
-    return;
-  }
-  if (!target) return;
   if (src.decoded) {
-    SDL_Texture* texture = textureFor(src.decoded);
-    if (texture) {
-      drawGeometry(m, src.width(), src.height(), texture, {255, 255, 255, 255});
-    }
+    record(raster::DrawCommand::image(m, src.decoded, repeatable(src.decoded)));
   } else {
-    const Color c = src.color;
-    drawGeometry(m, src.width(), src.height(), nullptr, {c.r, c.g, c.b, c.a});
+    record(raster::DrawCommand::solid(m, src.width(), src.height(), src.color));
   }
 }
 
+// The debug font's text on the render target.
 void SdlPlatform::Impl::drawText(const std::string& text) {
   // Shadows first, all of them, so no shadow covers a glyph.
-  if (canvas) {
-    record(raster::DrawCommand::glyphs(text));
-    return;
-  }
-  if (!target) return;
   if (!fontAtlas) {
     fontAtlas = std::make_shared<const DecodedPicture>(debug_font::atlas());
   }
@@ -246,8 +273,8 @@ bool SdlPlatform::Impl::readScreen(std::vector<std::uint8_t>& rgba,
   const int w = screen.width();
   const int h = screen.height();
   rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
+  drawScreen();
   if (canvas) {
-    rasteriseCanvas();
     for (int y = 0; y < h; ++y) {
       std::memcpy(&rgba[static_cast<std::size_t>(y) * w * 4], canvas->at(0, y),
                   static_cast<std::size_t>(w) * 4);
@@ -311,11 +338,12 @@ bool SdlPlatform::openOffscreenRenderer(int width, int height,
 void SdlPlatform::setDrawing(bool on) { impl_->drawing = on; }
 
 void SdlPlatform::clearScreen() {
-  impl_->dropDeadTextures();
   impl_->clear();
+  impl_->forgetLonePictures();
+  impl_->dropDeadTextures();
 }
 
-void SdlPlatform::rasteriseScreen() { impl_->rasteriseCanvas(); }
+void SdlPlatform::rasteriseScreen() { impl_->drawScreen(); }
 
 Picture& SdlPlatform::screen() { return impl_->screen; }
 
@@ -324,8 +352,8 @@ Color SdlPlatform::screenPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= m.screen.width() || y >= m.screen.height()) {
     return {0, 0, 0, 0};
   }
+  m.drawScreen();
   if (m.canvas) {
-    m.rasteriseCanvas();
     const std::uint8_t* p = m.canvas->at(x, y);
     return {p[0], p[1], p[2], p[3]};
   }
@@ -383,7 +411,7 @@ void SdlPlatform::drawPicture(Picture& /*dst*/, const Picture& src,
 
 void SdlPlatform::debugPrint(Picture& /*dst*/, const std::string& text) {
   if (!impl_->drawing) return;
-  impl_->drawText(text);
+  impl_->record(raster::DrawCommand::glyphs(text));
 }
 
 void SdlPlatform::exitProcess(int status) {

@@ -93,6 +93,8 @@ struct SdlPlatform::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* rendererSurface = nullptr;  // offscreen renderer's pixels
   SDL_Texture* target = nullptr;           // the screen, when drawn through SDL
+  raster::DrawList onTarget;               // what the target shows
+  bool targetStale = false;                // unless this is set
 
   bool videoStarted = false;
   TickInput input;  // sampled for the next ticks
@@ -137,7 +139,10 @@ struct SdlPlatform::Impl {
   void drawText(const std::string& text);
   void record(raster::DrawCommand command);
   bool repeatable(const DecodedRef& picture);
-  void rasteriseCanvas();
+  void drawScreen();
+  void clearTarget();
+  void forgetLonePictures();
+  void drawTarget();
   bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
 
   // Textures of pictures (sdl_pictures.cpp).

@@ -97,6 +97,7 @@ void SdlPlatform::Impl::present(bool everything) {
     presentCanvas(outW, outH, box, everything);
     return;
   }
+  drawScreen();
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -109,7 +110,7 @@ void SdlPlatform::Impl::present(bool everything) {
 // when the window lost what it showed or scales the screen.
 void SdlPlatform::Impl::presentCanvas(int outW, int outH, const SDL_FRect& box,
                                       bool everything) {
-  rasteriseCanvas();
+  drawScreen();
   SDL_Surface* out = SDL_GetWindowSurface(window);
   if (!out) return;
   SDL_Rect to{static_cast<int>(std::lround(box.x)),

@@ -730,6 +730,7 @@ TEST_F(RendererPathTest, OneTexturePerDecodedPicture) {
     DrawImageOptions opts;
     opts.translate(frame, 10);
     platform.drawPicture(platform.screen(), *picture, opts);
+    platform.rasteriseScreen();  // draws wait until then
   }
   EXPECT_EQ(platform.texturesCreated() - before, 1);
   EXPECT_EQ(platform.texturesAlive(), 1);
@@ -737,6 +738,7 @@ TEST_F(RendererPathTest, OneTexturePerDecodedPicture) {
   // A second decoded picture gets its own.
   PictureRef other = platform.newPictureFromDecoded(patternPicture(4, 4));
   platform.drawPicture(platform.screen(), *other, {});
+  platform.rasteriseScreen();
   EXPECT_EQ(platform.texturesCreated() - before, 2);
 
   // Once the decoded pictures are gone, so are their textures.
@@ -749,6 +751,7 @@ TEST_F(RendererPathTest, OneTexturePerDecodedPicture) {
   PictureRef blank = platform.newBlankPicture(5, 5);
   platform.fill(*blank, {255, 255, 255, 255});
   platform.drawPicture(platform.screen(), *blank, {});
+  platform.rasteriseScreen();
   EXPECT_EQ(platform.texturesAlive(), 0);
 }
 
