@@ -10,41 +10,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(readlink -f "${1:-$root/build/src/zembrolt}")
 seconds=${2:-20}
 work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() {
   echo "window_cpu: $*" >&2
+  [ -f "$work/out.txt" ] && tail -20 "$work/out.txt" >&2
   exit 1
 }
 
-# Polls a command for up to $1 seconds.
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
+source "$root/tests/e2e/x_session.sh"
 [ -x "$game" ] || fail "no game binary at $game"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" \
-  >/dev/null 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-wait_for 20 xdpyinfo || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-  fail "openbox did not start"
+start_x_session
 
 (cd "$root/assets" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   SDL_VIDEODRIVER=x11 exec "$game" >"$work/out.txt" 2>&1) &

@@ -19,15 +19,6 @@ assets=$2
 # looser one.
 cpu_limit=${3:-15}
 work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() {
   echo "FAIL: $*"
   [ -f "$work/out.txt" ] && { echo "--- game output"; tail -20 "$work/out.txt"; }
@@ -35,28 +26,8 @@ fail() {
   exit 1
 }
 
-# Polls a command for up to $1 seconds.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-# Xvfb picks a free display number itself and tells it through a pipe.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" \
-  >/dev/null 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-wait_for 20 xdpyinfo || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-  fail "openbox did not start"
+source "$(dirname "$0")/x_session.sh"
+start_x_session
 
 start_game() {
   (cd "$assets" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
