@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ struct Sequence {
                        // the runner's shots would look)
   int compareEvery;    // rasterisations between two full comparisons
 };
+
+void PrintTo(const Sequence& seq, std::ostream* os) { *os << seq.name; }
 
 // The tour up to its last click, Quit, which would end the process.
 std::string tourWithoutQuit() {
