@@ -5,7 +5,7 @@ set -euo pipefail
 
 ZEMBROLT_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   libstb-dev libmp3lame-dev
 )
 ZEMBROLT_TEST_PACKAGES=(

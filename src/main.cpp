@@ -1,13 +1,14 @@
 // Zembrolt: a side-view mini-golf game.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "game/game.h"
+#include "platform/library_messages.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 
 int main() {
+  zembrolt::quietLibraryMessages();
   zembrolt::SdlPlatform platform;
   zembrolt::SdlAudio audio;
   zembrolt::bindPlatform(platform, audio);
@@ -16,8 +17,9 @@ int main() {
       platform.run([](zembrolt::Picture& screen) { zembrolt::update(screen); },
                    1200, 600, 1, "Zembrolt");
   if (!error.empty()) {
-    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
-    std::abort();
+    // An abnormal stop, but not a crash: no core dump for a missing display.
+    std::fprintf(stderr, "zembrolt: cannot open a window: %s\n", error.c_str());
+    return 1;
   }
   return 0;
 }

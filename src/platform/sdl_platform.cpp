@@ -17,7 +17,6 @@
 #include "platform/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +31,10 @@
 
 #include "platform/debug_font.h"
 #include "platform/frame_pacer.h"
+#include "platform/png_decode.h"
+#include "platform/png_file.h"
+#include "platform/process_exit.h"
+#include "platform/window_video.h"
 
 namespace zembrolt {
 namespace {
@@ -429,10 +432,7 @@ struct SdlPlatform::Impl {
 
   bool startVideo(std::string& error) {
     if (videoStarted) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
+    if (!startWindowVideo(error)) return false;
     videoStarted = true;
     return true;
   }
@@ -982,8 +982,7 @@ bool SdlPlatform::saveScreenPng(const std::string& path, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) error = SDL_GetError();
+  const bool saved = savePng(surface, path, error);
   SDL_FreeSurface(surface);
   return saved;
 }
@@ -1003,28 +1002,8 @@ DecodedRef SdlPlatform::decodePicture(const std::string& path) {
   if (found != cache.end()) return found->second;
 
   // Failures are remembered too: asking again does no file I/O either way.
-  DecodedRef result;
-  if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-    SDL_Surface* rgba =
-        SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba && rgba->w >= 1 && rgba->h >= 1 && SDL_LockSurface(rgba) == 0) {
-      auto picture = std::make_shared<DecodedPicture>();
-      picture->width = rgba->w;
-      picture->height = rgba->h;
-      const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-      picture->rgba.resize(rowBytes * rgba->h);
-      for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture->rgba[rowBytes * y],
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rowBytes);
-      }
-      SDL_UnlockSurface(rgba);
-      result = std::move(picture);
-    }
-    if (rgba) SDL_FreeSurface(rgba);
-  }
+  std::string reason;
+  DecodedRef result = decodePngFile(path, reason);
   cache.emplace(path, result);
   return result;
 }
@@ -1103,12 +1082,6 @@ void SdlPlatform::setWindowSize(int width, int height) {
   if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
 }
 
-void SdlPlatform::exitProcess(int status) {
-  // _Exit skips static destructors, which could run while SDL's audio and
-  // event threads still use what they free.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(status);
-}
+void SdlPlatform::exitProcess(int status) { endProcess(status); }
 
 }  // namespace zembrolt
