@@ -2,6 +2,7 @@
 // sound card, damaged pictures. Each ends with the game's own one line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -27,7 +28,12 @@ TEST_P(GameWithoutWindow, EndsWithOneLine) {
   const NoWindowCase& c = GetParam();
   ChildSetup s = setup({});
   s.program = ZEMBROLT_GAME_PATH;
-  s.env = {"SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY"};
+  // Under LeakSanitizer, its list of suppressions used would be a second
+  // line.
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  s.env = {"SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY",
+           "LSAN_OPTIONS=" + std::string(lsan ? lsan : "") +
+               ":print_suppressions=0"};
   s.env.insert(s.env.end(), c.env.begin(), c.env.end());
   const RunResult r = runChild(s);
   EXPECT_EQ(r.status, 1) << r.err;
