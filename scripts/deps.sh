@@ -11,6 +11,7 @@ ZEMBROLT_BUILD_PACKAGES=(
 ZEMBROLT_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils wmctrl imagemagick valgrind
+  file dpkg-dev desktop-file-utils appstream lintian
 )
 
 zembrolt_missing_packages() {
