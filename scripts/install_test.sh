@@ -40,6 +40,7 @@ cd "$work"
 # The game opens its window from a directory without any of its files,
 # runs (music and pictures found) and quits on Escape like for a player.
 export SDL_AUDIODRIVER=dummy
+# shellcheck disable=SC2016 # the inner script expands its own variables
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   zembrolt >game.out 2>game.err &
   pid=$!
