@@ -78,6 +78,20 @@ TEST(CommandLineTest, DataDirIsMadeAbsoluteThenEntered) {
   fs::current_path(before);
 }
 
+TEST(CommandLineTest, RelativePathInADeletedDirectoryIsRefused) {
+  const fs::path before = fs::current_path();
+  const fs::path gone = fs::temp_directory_path() / "zembrolt-cli-gone";
+  fs::create_directories(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const CommandLine line = parseCommandLine({"--data-dir", "data"}, "9.8.7");
+  fs::current_path(before);
+  EXPECT_FALSE(line.run);
+  EXPECT_EQ(line.exitStatus, 2);
+  EXPECT_EQ(line.error.rfind("zembrolt: cannot resolve 'data': ", 0), 0u)
+      << line.error;
+}
+
 TEST(CommandLineTest, MissingDataDirIsNamedInTheError) {
   GameOptions options;
   options.dataDir = "/nonexistent/zembrolt";

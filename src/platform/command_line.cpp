@@ -77,6 +77,20 @@ CommandLine refuse(const std::string& problem) {
   return line;
 }
 
+// Reads the path after an option, made absolute; an empty answer with
+// `problem` set when it is missing or cannot be resolved.
+std::string pathValue(const Option& option, const std::string* next,
+                      std::string& problem) {
+  if (next == nullptr || next->empty()) {
+    problem = std::string(option.name) + " needs " + option.valueName;
+    return "";
+  }
+  std::error_code ec;
+  const fs::path path = fs::absolute(*next, ec);
+  if (ec) problem = "cannot resolve '" + *next + "': " + ec.message();
+  return ec ? "" : path.lexically_normal().string();
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args,
@@ -88,12 +102,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
       return refuse(args[i].starts_with("-")
                         ? "unknown option '" + args[i] + "'"
                         : "unexpected argument '" + args[i] + "'");
-    std::string value;
+    std::string value, problem;
     if (option->value == Value::Path) {
-      if (i + 1 == args.size() || args[i + 1].empty())
-        return refuse(std::string(option->name) + " needs " +
-                      option->valueName);
-      value = fs::absolute(args[++i]).lexically_normal().string();
+      value = pathValue(*option, i + 1 < args.size() ? &args[++i] : nullptr,
+                        problem);
+      if (!problem.empty()) return refuse(problem);
     }
     option->apply(line, value, version);
   }
