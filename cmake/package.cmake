@@ -31,7 +31,9 @@ foreach(f zembrolt.6 changelog)
     DEPENDS ${zembrolt_meta}/${f} VERBATIM)
   list(APPEND zembrolt_gzipped ${zembrolt_meta}/${f}.gz)
 endforeach()
-add_custom_target(zembrolt-docs ALL DEPENDS ${zembrolt_gzipped})
+add_custom_target(zembrolt-docs DEPENDS ${zembrolt_gzipped})
+# `cmake --install` after building just the game still finds them.
+add_dependencies(zembrolt zembrolt-docs)
 
 install(FILES ${zembrolt_meta}/${ZEMBROLT_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
