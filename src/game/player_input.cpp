@@ -72,6 +72,7 @@ void handleAim(ball& b) {
   if (hitKeyDown(c.hitKey, b)) {
     playEffect(audioPlayerHit);
     ++shotsTaken;
+    b.shotStart = b.position;
     b.hit(c.angle, c.power);
   }
 }

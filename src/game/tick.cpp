@@ -128,6 +128,7 @@ void update(Picture& screen) {
   keepMusicPlaying();
   player->applyNaturalForces();
   player->move();
+  player->returnIfLost();
   if (checkIfBallIsInHole()) win();
   drawLevel(screen);
   drawPlayer(screen);
