@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built zembrolt .deb without installing it: its contents list
 # against packaging/contents.txt, the desktop entry and AppStream metainfo
-# with their validators, and lintian (no errors allowed; warnings printed).
+# with their validators (and the metainfo's screenshots against
+# docs/screenshots/), and lintian (no errors allowed; warnings printed).
 # Usage: check_package.sh DEB
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,13 @@ fi
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/zembrolt.desktop"
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+# The metainfo's screenshots are the ones in docs/screenshots/, published
+# under the home page.
+grep -o '<image>[^<]*' "$work"/root/usr/share/metainfo/*.metainfo.xml |
+  sed 's|.*/||' | while read -r shot; do
+  [ -f "$root/docs/screenshots/$shot" ] ||
+    { echo "FAIL: metainfo screenshot $shot is not in docs/screenshots/" >&2; exit 1; }
+done
 status=0
 lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.txt" || true
