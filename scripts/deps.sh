@@ -12,6 +12,7 @@ ZEMBROLT_BUILD_PACKAGES=(
 ZEMBROLT_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libstb-dev libmp3lame-dev
   xvfb openbox xdotool x11-utils wmctrl imagemagick valgrind
+  file dpkg-dev desktop-file-utils appstream lintian
 )
 
 zembrolt_missing_packages() {

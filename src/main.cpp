@@ -1,14 +1,26 @@
 // Zembrolt: a side-view mini-golf game.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "platform/command_line.h"
 #include "platform/library_messages.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const zembrolt::CommandLine line =
+      zembrolt::parseCommandLine({argv + 1, argv + argc}, ZEMBROLT_VERSION);
+  std::fputs(line.text.c_str(), stdout);
+  if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
+  if (!line.run) return line.exitStatus;
   zembrolt::quietLibraryMessages();
+  std::string dirError;
+  if (!zembrolt::enterDataDir(line.options, dirError)) {
+    std::fprintf(stderr, "zembrolt: %s\n", dirError.c_str());
+    return 1;
+  }
   zembrolt::SdlPlatform platform;
   zembrolt::SdlAudio audio;
   zembrolt::bindPlatform(platform, audio);
