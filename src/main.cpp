@@ -1,9 +1,11 @@
 // Zembrolt: a side-view mini-golf game.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "platform/command_line.h"
+#include "platform/library_messages.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 
@@ -22,7 +24,18 @@ void follow(zembrolt::SdlPlatform& platform,
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const zembrolt::CommandLine line =
+      zembrolt::parseCommandLine({argv + 1, argv + argc}, ZEMBROLT_VERSION);
+  std::fputs(line.text.c_str(), stdout);
+  if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
+  if (!line.run) return line.exitStatus;
+  zembrolt::quietLibraryMessages();
+  std::string dirError;
+  if (!zembrolt::enterDataDir(line.options, dirError)) {
+    std::fprintf(stderr, "zembrolt: %s\n", dirError.c_str());
+    return 1;
+  }
   zembrolt::SdlPlatform platform;
   zembrolt::SdlAudio audio;
   zembrolt::bindPlatform(platform, audio);
@@ -33,8 +46,9 @@ int main() {
       },
       1200, 600, 1, "Zembrolt");
   if (!error.empty()) {
-    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
-    std::abort();
+    // An abnormal stop, but not a crash: no core dump for a missing display.
+    std::fprintf(stderr, "zembrolt: cannot open a window: %s\n", error.c_str());
+    return 1;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "sim/sim_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -8,28 +9,15 @@
 
 namespace zembrolt::sim {
 
+// A script larger than this is refused before it is parsed: reading stops
+// there, so an endless input (a device, a pipe) cannot exhaust memory.
+constexpr std::size_t maxScriptBytes = 64u << 20;
+
 namespace {
 
 constexpr const char* usage =
     "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... "
     "[--draw-every-tick] SCRIPT";
-
-// Quotes user text for a one-line message; bytes that could break the line
-// or the terminal are shown as \xNN.
-std::string quote(std::string_view text) {
-  std::string out = "'";
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += "'";
-  return out;
-}
 
 bool isDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -95,36 +83,57 @@ bool applyToken(std::string_view token, TickInput& input,
   if (token.starts_with(cursorPrefix)) {
     if (!parseCursor(token.substr(cursorPrefix.size()), input.cursorX,
                      input.cursorY)) {
-      problem = "bad cursor " + quote(token) +
+      problem = "bad cursor " + quoteToken(token) +
                 " (want cursor=X,Y with integers X and Y)";
       return false;
     }
     return true;
   }
-  problem = "unknown token " + quote(token);
+  problem = "unknown token " + quoteToken(token);
   return false;
 }
 
 }  // namespace
 
+std::string quote(std::string_view text, std::size_t maxBytes) {
+  std::string out = "'";
+  const std::size_t shown = std::min(text.size(), maxBytes);
+  for (unsigned char c : text.substr(0, shown)) {
+    if (c < 0x20 || c >= 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += "'";
+  if (shown < text.size()) out += "...";
+  return out;
+}
+
+std::string quoteToken(std::string_view text) { return quote(text, 40); }
+
 bool parseTickCount(std::string_view text, std::int64_t& value,
                     std::string& problem) {
   if (!isDigits(text)) {
-    problem = "bad tick count " + quote(text) + " (want a whole number >= 1)";
+    problem =
+        "bad tick count " + quoteToken(text) + " (want a whole number >= 1)";
     return false;
   }
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    problem = "tick count " + quote(text) + " is too large";
+    problem = "tick count " + quoteToken(text) + " is too large";
     return false;
   }
   if (ec != std::errc() || end != text.data() + text.size()) {
-    problem = "bad tick count " + quote(text) + " (want a whole number >= 1)";
+    problem =
+        "bad tick count " + quoteToken(text) + " (want a whole number >= 1)";
     return false;
   }
   if (value < 1) {
-    problem = "tick count " + quote(text) + " is below 1";
+    problem = "tick count " + quoteToken(text) + " is below 1";
     return false;
   }
   return true;
@@ -196,6 +205,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       optionsEnded = true;
     } else if (!optionsEnded && arg == "--trace") {
       if (i + 1 >= args.size()) return fail("--trace needs a FILE");
+      if (options.trace) return fail("--trace given twice");
       options.trace = true;
       options.tracePath = args[++i];
       if (options.tracePath.empty()) return fail("--trace FILE is empty");
@@ -206,23 +216,23 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       const std::string& value = args[++i];
       std::size_t colon = value.find(':');
       if (colon == std::string::npos) {
-        return fail("bad --shot " + quote(value) + ", want TICK:FILE.png");
+        return fail("bad --shot " + quoteToken(value) + ", want TICK:FILE.png");
       }
       ShotRequest shot;
       std::string problem;
       if (!parseTickCount(std::string_view(value).substr(0, colon), shot.tick,
                           problem)) {
-        return fail("bad --shot " + quote(value) + ": " + problem);
+        return fail("bad --shot " + quoteToken(value) + ": " + problem);
       }
       shot.path = value.substr(colon + 1);
       if (shot.path.empty()) {
-        return fail("bad --shot " + quote(value) + ": no FILE.png");
+        return fail("bad --shot " + quoteToken(value) + ": no FILE.png");
       }
       options.shots.push_back(shot);
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return fail("unknown option " + quote(arg));
+      return fail("unknown option " + quoteToken(arg));
     } else {
-      if (haveScript) return fail("more than one SCRIPT: " + quote(arg));
+      if (haveScript) return fail("more than one SCRIPT: " + quoteToken(arg));
       if (arg.empty()) return fail("SCRIPT is empty");
       options.scriptPath = arg;
       haveScript = true;
@@ -257,7 +267,8 @@ bool readScriptText(const std::string& path, std::string& text,
   }
   char buf[65536];
   std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, file)) > 0) {
+  while (text.size() <= maxScriptBytes &&
+         (got = std::fread(buf, 1, sizeof buf, file)) > 0) {
     text.append(buf, got);
   }
   bool failed = std::ferror(file) != 0;
@@ -265,6 +276,12 @@ bool readScriptText(const std::string& path, std::string& text,
   if (!fromStdin) std::fclose(file);
   if (failed) {
     error = "cannot read script " + name + ": " + std::strerror(readErrno);
+    return false;
+  }
+  if (text.size() > maxScriptBytes) {
+    error = "script " + name + " is larger than " +
+            std::to_string(maxScriptBytes >> 20) + " MB";
+    text.clear();
     return false;
   }
   return true;

@@ -51,7 +51,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
 bool checkShots(const Options& options, const Script& script,
                 std::string& error);
 
-// Reads the script file, or standard input for "-".
+// Reads the script file, or standard input for "-"; refuses one larger
+// than 64 MB.
 bool readScriptText(const std::string& path, std::string& text,
                     std::string& error);
 
@@ -60,5 +61,12 @@ bool readScriptText(const std::string& path, std::string& text,
 // e.g. "tick count '0' is below 1".
 bool parseTickCount(std::string_view text, std::int64_t& value,
                     std::string& problem);
+
+// User text for a one-line message, in quotes: bytes that could break the
+// line or the terminal (controls, anything above 0x7e) shown as \xNN, at
+// most maxBytes of it, then "..." when cut.
+std::string quote(std::string_view text, std::size_t maxBytes = 4096);
+// A script token or command-line value: its first 40 bytes.
+std::string quoteToken(std::string_view text);
 
 }  // namespace zembrolt::sim
