@@ -1,0 +1,296 @@
+// Recordings: the run-length writer against the runner's parser, the
+// recorder's file, the replay source, and the game's refusals of a bad
+// --record or --replay.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "script/recorder.h"
+#include "script/replay_source.h"
+#include "script/script.h"
+#include "script/script_writer.h"
+
+namespace zembrolt::script {
+namespace {
+
+namespace fs = std::filesystem;
+
+TickInput make(std::initializer_list<Key> keys, bool mouse = false, int x = 0,
+               int y = 0) {
+  TickInput input;
+  for (Key k : keys) input.keys[static_cast<int>(k)] = true;
+  input.mouse = mouse;
+  input.cursorX = x;
+  input.cursorY = y;
+  return input;
+}
+
+// One input per tick, as the parser's lines expand to.
+std::vector<TickInput> expand(const Script& script) {
+  std::vector<TickInput> ticks;
+  for (const ScriptLine& line : script.lines) {
+    ticks.insert(ticks.end(), line.ticks, line.input);
+  }
+  return ticks;
+}
+
+std::vector<TickInput> parseTicks(const std::string& text) {
+  Script script;
+  std::string error;
+  EXPECT_TRUE(parseScript(text, script, error)) << error << "\n" << text;
+  return expand(script);
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs of held input with the cursor wandering, some of it off the screen.
+std::vector<TickInput> randomSession(unsigned seed, int ticks) {
+  std::mt19937 rng(seed);
+  std::vector<TickInput> out;
+  TickInput input;
+  for (int t = 0; t < ticks; ++t) {
+    if (rng() % 8 == 0) {
+      input = TickInput{};
+      for (bool& k : input.keys) k = rng() % 5 == 0;
+      input.mouse = rng() % 4 == 0;
+      input.cursorX = static_cast<int>(rng() % 1400) - 100;
+      input.cursorY = static_cast<int>(rng() % 800) - 100;
+    }
+    out.push_back(input);
+  }
+  return out;
+}
+
+TEST(ScriptWriter, RoundTripsThroughTheParser) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    const std::vector<TickInput> ticks = randomSession(seed, 5000);
+    ScriptWriter writer;
+    std::string text = recordingHeader("9.9.9", "2026-01-02T03:04:05Z");
+    for (std::size_t t = 0; t < ticks.size(); ++t) {
+      writer.add(ticks[t]);
+      // Cuts at flush times must not change what is read back.
+      if (t % 97 == 0) text += writer.take(t % 2 == 0);
+    }
+    text += writer.take(true);
+    EXPECT_EQ(parseTicks(text), ticks) << "seed " << seed;
+  }
+}
+
+TEST(ScriptWriter, OneLinePerRunAndTheCursorOnlyWhenItMoves) {
+  struct Case {
+    std::vector<std::pair<int, TickInput>> runs;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{3, make({})}}, "3\n"},
+      {{{2, make({}, false, 610, 230)}, {1, make({}, true, 610, 230)}},
+       "2 cursor=610,230\n1 mouse\n"},
+      {{{1, make({Key::Left, Key::Space, Key::Escape})}},
+       "1 left space escape\n"},
+      {{{4, make({Key::Digit1, Key::Backslash, Key::F}, true, -5, 700)},
+        {2, make({}, false, 0, 0)}},
+       "4 f backslash 1 mouse cursor=-5,700\n2 cursor=0,0\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptWriter writer;
+    for (const auto& [n, input] : c.runs) {
+      for (int i = 0; i < n; ++i) writer.add(input);
+    }
+    EXPECT_EQ(writer.take(true), c.lines);
+  }
+}
+
+TEST(ScriptWriter, HoldsBackTheOpenRunUnlessCut) {
+  ScriptWriter writer;
+  writer.add(make({Key::Up}));
+  writer.add(make({Key::Up}));
+  writer.add(make({}));
+  EXPECT_EQ(writer.take(false), "2 up\n");
+  writer.add(make({}));
+  EXPECT_EQ(writer.take(true), "2\n");
+  writer.add(make({}));
+  EXPECT_EQ(writer.take(true), "1\n");
+  EXPECT_EQ(writer.take(true), "");
+}
+
+TEST(ScriptWriter, HeaderIsAComment) {
+  const std::string header = recordingHeader("1.2.3", "2026-12-16T06:00:00Z");
+  EXPECT_TRUE(
+      header.starts_with("# Zembrolt 1.2.3 recording, "
+                         "2026-12-16T06:00:00Z\n"));
+  EXPECT_TRUE(parseTicks(header).empty());
+}
+
+class RecorderFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (fs::temp_directory_path() / "zembrolt-rec-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+TEST_F(RecorderFile, WritesEveryTickAndTheHeader) {
+  const fs::path path = dir_ / "r.txt";
+  const std::vector<TickInput> ticks = randomSession(9, 3000);
+  Recorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.open(path, false, "# head\n", error)) << error;
+  for (const TickInput& t : ticks) recorder.add(t);
+  ASSERT_TRUE(recorder.finish(error)) << error;
+  const std::string text = readFile(path);
+  EXPECT_TRUE(text.starts_with("# head\n"));
+  EXPECT_EQ(parseTicks(text), ticks);
+}
+
+TEST_F(RecorderFile, FlushesAsItGoes) {
+  const fs::path path = dir_ / "r.txt";
+  Recorder recorder;
+  std::string error;
+  ASSERT_TRUE(recorder.open(path, false, "", error)) << error;
+  // Still held, never ended: the writer thread must cut the run itself.
+  for (int i = 0; i < 90; ++i) recorder.add(make({Key::Left}));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (parseTicks(readFile(path)).size() < 90 &&
+         std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(parseTicks(readFile(path)),
+            std::vector<TickInput>(90, make({Key::Left})));
+  ASSERT_TRUE(recorder.finish(error)) << error;
+}
+
+TEST_F(RecorderFile, AnExistingFileNeedsOverwrite) {
+  const fs::path path = dir_ / "old.txt";
+  std::ofstream(path) << "5 left\n";
+  Recorder refused;
+  std::string error;
+  EXPECT_FALSE(refused.open(path, false, "", error));
+  EXPECT_NE(error.find("already exists (give --force"), std::string::npos)
+      << error;
+  EXPECT_EQ(readFile(path), "5 left\n");
+
+  Recorder forced;
+  ASSERT_TRUE(forced.open(path, true, "# new\n", error)) << error;
+  forced.add(make({}));
+  ASSERT_TRUE(forced.finish(error)) << error;
+  EXPECT_EQ(readFile(path), "# new\n1\n");
+}
+
+TEST_F(RecorderFile, AFolderThatIsMissingIsNamed) {
+  Recorder recorder;
+  std::string error;
+  EXPECT_FALSE(recorder.open(dir_ / "no" / "r.txt", false, "", error));
+  EXPECT_NE(error.find("cannot create recording"), std::string::npos) << error;
+}
+
+TEST(ReplaySource, HandsOutEveryTickInOrder) {
+  Script script;
+  std::string error;
+  ASSERT_TRUE(
+      parseScript("2 left\n# note\n1 mouse cursor=3,4\n", script, error));
+  ReplaySource source(script);
+  EXPECT_EQ(source.ticksLeft(), 3);
+  std::vector<TickInput> got;
+  for (TickInput input; source.next(input);) got.push_back(input);
+  EXPECT_EQ(got, expand(script));
+  EXPECT_EQ(source.ticksLeft(), 0);
+}
+
+// The game binary refuses a bad --record or --replay before any window
+// opens: one line, status 2.
+struct GameRun {
+  int status = -1;
+  std::string out, err;
+};
+
+GameRun runGame(const fs::path& dir, const std::string& args) {
+  const std::string command = "cd '" + dir.string() + "' && " +
+                              ZEMBROLT_GAME_PATH + " " + args +
+                              " >out.txt 2>err.txt </dev/null";
+  const int raw = std::system(command.c_str());
+  GameRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = readFile(dir / "out.txt");
+  run.err = readFile(dir / "err.txt");
+  return run;
+}
+
+TEST_F(RecorderFile, GameRefusesBadRecordingsAndOptions) {
+  std::ofstream(dir_ / "bad.txt") << "# fine\n30\n2 left jump\n";
+  std::ofstream(dir_ / "zero.txt") << "1\n\n0 space\n";
+  std::ofstream(dir_ / "cursor.txt") << "1 cursor=1\n";
+  std::ofstream(dir_ / "taken.txt") << "1\n";
+  fs::create_directory(dir_ / "folder");
+  struct Case {
+    std::string args, err;
+  };
+  const Case cases[] = {
+      {"--replay bad.txt", "zembrolt: script line 3: unknown token 'jump'\n"},
+      {"--replay zero.txt",
+       "zembrolt: script line 3: tick count '0' is "
+       "below 1\n"},
+      {"--replay cursor.txt",
+       "zembrolt: script line 1: bad cursor "
+       "'cursor=1' (want cursor=X,Y with integers X "
+       "and Y)\n"},
+      {"--replay missing.txt", "zembrolt: cannot open script '" +
+                                   (dir_ / "missing.txt").string() +
+                                   "': No such file or directory\n"},
+      {"--replay folder", "zembrolt: cannot read script '" +
+                              (dir_ / "folder").string() +
+                              "': Is a directory\n"},
+      {"--record taken.txt", "zembrolt: recording '" +
+                                 (dir_ / "taken.txt").string() +
+                                 "' already exists (give --force to "
+                                 "overwrite it)\n"},
+      {"--record", "zembrolt: --record needs FILE (see zembrolt --help)\n"},
+      {"--force",
+       "zembrolt: --force goes with --record (see zembrolt "
+       "--help)\n"},
+      {"--record a.txt --replay bad.txt",
+       "zembrolt: --record and --replay cannot go together (see zembrolt "
+       "--help)\n"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = runGame(dir_, c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
+  }
+  EXPECT_EQ(readFile(dir_ / "taken.txt"), "1\n");
+  EXPECT_FALSE(fs::exists(dir_ / "a.txt"));
+}
+
+TEST_F(RecorderFile, GameHelpListsTheOptions) {
+  const GameRun run = runGame(dir_, "--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--record FILE", "--force", "--replay FILE"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace zembrolt::script
