@@ -129,6 +129,51 @@ TEST(ScriptWriter, HoldsBackTheOpenRunUnlessCut) {
   EXPECT_EQ(writer.take(true), "");
 }
 
+// Ten minutes of course play as a player plays it: aim, power, strike, wait
+// for the ball to rest, now and then a wander of the mouse; the recorder
+// cuts the run in progress twice a second.
+TEST(ScriptWriter, TenMinutesOfCoursePlayStayUnder100KB) {
+  std::mt19937 rng(15);
+  auto between = [&rng](int lo, int hi) {
+    return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+  };
+  constexpr int tenMinutes = 10 * 60 * 60;
+  constexpr int cutEvery = 30;
+  ScriptWriter writer;
+  std::string text = recordingHeader("1.0.0", "2026-12-16T06:00:00Z");
+  int tick = 0;
+  TickInput input;
+  auto hold = [&](int ticks) {
+    for (int i = 0; i < ticks && tick < tenMinutes; ++i, ++tick) {
+      writer.add(input);
+      if (tick % cutEvery == cutEvery - 1) text += writer.take(true);
+    }
+  };
+  auto press = [&](Key key, int ticks) {
+    input.keys[static_cast<int>(key)] = true;
+    hold(ticks);
+    input.keys[static_cast<int>(key)] = false;
+  };
+  while (tick < tenMinutes) {
+    press(between(0, 1) ? Key::Left : Key::Right, between(5, 60));
+    hold(between(5, 30));
+    press(between(0, 1) ? Key::Up : Key::Down, between(0, 40));
+    press(Key::Space, between(1, 3));
+    hold(between(180, 480));
+    if (between(0, 2) == 0) {
+      for (int i = between(30, 90); i > 0; --i) {
+        input.cursorX += between(-8, 8);
+        input.cursorY += between(-8, 8);
+        hold(1);
+      }
+    }
+  }
+  text += writer.take(true);
+  RecordProperty("bytes", static_cast<int>(text.size()));
+  EXPECT_LT(text.size(), 100u * 1024u);
+  EXPECT_EQ(parseTicks(text).size(), static_cast<std::size_t>(tenMinutes));
+}
+
 TEST(ScriptWriter, HeaderIsAComment) {
   const std::string header = recordingHeader("1.2.3", "2026-12-16T06:00:00Z");
   EXPECT_TRUE(
