@@ -3,13 +3,14 @@
 # only those that are missing. Sourced by play.sh and test.sh.
 set -euo pipefail
 
+# What the game itself needs to build.
 ZEMBROLT_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libstb-dev libmp3lame-dev
 )
+# The tests, benchmarks, asset generator and the tools the tests drive.
 ZEMBROLT_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libstb-dev libmp3lame-dev
   xvfb openbox xdotool x11-utils wmctrl imagemagick valgrind
 )
 

@@ -17,12 +17,16 @@ run_suite() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 }
 
+# Every part on: a missing package is an error here, not a silent skip.
+all_parts=(-DZEMBROLT_BUILD_TESTS=ON -DZEMBROLT_BUILD_BENCH=ON
+  -DZEMBROLT_BUILD_ASSETGEN=ON)
+
 echo "== Tests =="
-run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${all_parts[@]}"
 if [ "${ZEMBROLT_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== Tests under AddressSanitizer + UBSan =="
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-    -DZEMBROLT_SANITIZE=ON -DZEMBROLT_BUILD_BENCH=OFF
+    -DZEMBROLT_SANITIZE=ON "${all_parts[@]}" -DZEMBROLT_BUILD_BENCH=OFF
 fi

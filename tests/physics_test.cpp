@@ -416,6 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "surfece:45.000000\ninAngle:-90.000000\n"
                    "reflection:0.000000\n",
                    0, -2},
+        // A ball a first slope of the same query stopped dead: it comes in
+        // flat, not at atan(0 / 0), and leaves with no speed.
+        AngledCase{"NoSpeedAtAll", "top-left", origin, square, 0, 0,
+                   "surfece:45.000000\ninAngle:0.000000\n"
+                   "reflection:90.000000\n",
+                   0, 0},
         AngledCase{"ZeroReflectionFlat", "flat", origin, square, 0, 3,
                    "surfece:0.000000\ninAngle:0.000000\n"
                    "reflection:0.000000\n",

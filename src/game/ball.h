@@ -61,6 +61,8 @@ struct ball {
   double horisonatalSpeed = 0;  // pixels per tick, positive to the right
   bool isGrounded = false;
   bool isGhost = false;
+  // Where the last shot was struck from (a new ball: where it was made).
+  vector2 shotStart;
   std::unique_ptr<ball> collisonGhost;
   std::array<std::unique_ptr<ball>, numOfIndicatorGhosts> indicatorGhost;
 
@@ -71,6 +73,7 @@ struct ball {
   void horizontalBounce();
   void angledBounce(const triangleCollider& c);
   void resetGhostPosition();
+  void returnIfLost();
   void setIndicators();
   std::string checkForBallCollisions();
   std::string getMoveDirection() const;

@@ -57,6 +57,7 @@ std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
   auto b = std::make_unique<ball>();
   b->size = 28;
   b->position = vector2{x, y};
+  b->shotStart = b->position;
   b->graphic = ballPicture(image_path, b->size);
   b->isGhost = isGhost;
   if (!isGhost) {
@@ -147,7 +148,11 @@ void ball::horizontalBounce() { horisonatalSpeed *= -0.5; }
 void ball::angledBounce(const triangleCollider& c) {
   const double totalSpeed = verticalSpeed + horisonatalSpeed;
   const double surfaceAngle = std::atan(slopeOf(c));
-  const double inAngle = std::atan(verticalSpeed / horisonatalSpeed);
+  // A ball with no speed at all (a first slope of the same query stopped
+  // it) comes in flat rather than at atan(0 / 0).
+  const double inAngle = verticalSpeed == 0 && horisonatalSpeed == 0
+                             ? 0
+                             : std::atan(verticalSpeed / horisonatalSpeed);
   say("surfece:%f\ninAngle:%f\n", degrees(surfaceAngle), degrees(inAngle));
   const double absoluteReflectionAngle =
       surfaceAngle + surfaceAngle - std::fabs(inAngle);
@@ -166,6 +171,22 @@ void ball::resetGhostPosition() {
   g.verticalSpeed = verticalSpeed;
   g.horisonatalSpeed = horisonatalSpeed;
   g.move();
+}
+
+// Below the screen nothing can stop a ball any more (the floor is 90 pixels
+// deep and falling is capped at 40 a tick), so one that got there slipped out
+// of the world: it goes back to where its last shot started, at rest. The
+// lost shot still counts.
+void ball::returnIfLost() {
+  if (!(position.Y > 600)) return;
+  position = shotStart;
+  verticalSpeed = 0;
+  horisonatalSpeed = 0;
+  isGrounded = true;
+  opts = DrawImageOptions{};
+  opts.translate(position.X, position.Y);
+  resetGhostPosition();
+  setIndicators();
 }
 
 void ball::setIndicators() {

@@ -70,6 +70,7 @@ void handleAim(ball& b) {
   if (hitKeyDown(c.hitKey, b)) {
     playEffect(game.music.audioPlayerHit);
     ++game.screen.shotsTaken;
+    b.shotStart = b.position;
     b.hit(c.angle, c.power);
   }
 }

@@ -150,6 +150,7 @@ bool runTick(Picture& screen) {
   keepMusicPlaying();
   game.player->applyNaturalForces();
   game.player->move();
+  game.player->returnIfLost();
   if (checkIfBallIsInHole()) win();
   drawLevel(screen);
   drawPlayer(screen);
