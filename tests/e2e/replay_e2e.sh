@@ -29,26 +29,22 @@ wait_still() {
   done
   return 1
 }
-# Waits up to $1 seconds for the window to differ from $work/$2.png.
-wait_change() {
+# Polls up to $1 seconds, a screenshot at a time, until "${@:2}" holds for
+# the screenshot.
+poll_window() {
   local end=$((SECONDS + $1))
   while [ $SECONDS -lt $end ]; do
     shot now
-    same_pixels "$work/now.png" "$work/$2.png" || return 0
-    sleep 0.2
-  done
-  return 1
-}
-# Waits up to $1 seconds for the window to show exactly picture $2.
-wait_shows() {
-  local end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    shot now
-    same_pixels "$work/now.png" "$2" && return 0
+    "${@:2}" "$work/now.png" && return 0
     sleep 0.1
   done
   return 1
 }
+differs_from() { ! same_pixels "$1" "$2"; }
+# Waits up to $1 seconds for the window to differ from $work/$2.png.
+wait_change() { poll_window "$1" differs_from "$work/$2.png"; }
+# Waits up to $1 seconds for the window to show exactly picture $2.
+wait_shows() { poll_window "$1" same_pixels "$2"; }
 
 # --- record a game played with X events -------------------------------------
 start_game "$game" --record "$work/rec.txt"
@@ -76,10 +72,7 @@ xdotool mousemove --window "$wid" 1090 150 click 1
 wait_still 20 levels || fail "the level page did not settle"
 same_pixels "$work/levels.png" "$work/menu2.png" && fail "no level page"
 xdotool key Escape
-wait_for 20 sh -c "! kill -0 $game_pid" || fail "Escape did not end the game"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "recording game's exit status $status"
+wait_game_end 20 Escape
 head -1 "$work/rec.txt" | grep -q '^# Zembrolt .* recording, 20' ||
   fail "no header in the recording"
 echo "recording: $(wc -c <"$work/rec.txt") bytes"
@@ -122,8 +115,5 @@ wait_still 10 held || fail "the held frame moves"
 same_pixels "$work/held.png" "$work/simlast.png" || fail "the held frame changed"
 kill -0 "$game_pid" || fail "the replay ended by itself"
 xdotool key Escape
-wait_for 20 sh -c "! kill -0 $game_pid" || fail "Escape did not end the replay"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "replay exit status $status"
+wait_game_end 20 "Escape in the replay"
 echo "PASS: record and replay end-to-end"

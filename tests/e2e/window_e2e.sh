@@ -69,18 +69,12 @@ sleep 0.5
 differs "$menu_title" "$(region 300x120+450+40)" && fail "digit 1 did not return to the main menu"
 
 xdotool key Escape
-wait_for 10 sh -c "! kill -0 $game_pid" || fail "Escape did not end the game"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "Escape exit status $status"
+wait_game_end 10 Escape
 grep -qx 'exiting...' "$work/out.txt" || fail "no 'exiting...' line"
 
 # --- second run: closed through the window manager -------------------------
 start_game "$game"
 sleep 1
 wmctrl -c Zembrolt || xdotool windowclose "$wid"
-wait_for 10 sh -c "! kill -0 $game_pid" || fail "closing the window did not end the game"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "close exit status $status"
+wait_game_end 10 "closing the window"
 echo "PASS: window end-to-end"

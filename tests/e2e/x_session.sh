@@ -68,6 +68,15 @@ start_game() {
   wid=$(xdotool search --onlyvisible --name '^Zembrolt$' | head -1)
 }
 
+# Waits up to $1 seconds for the game to end, with exit status 0; $2 says
+# what ended it.
+wait_game_end() {
+  wait_for "$1" sh -c "! kill -0 $game_pid" || fail "$2 did not end the game"
+  wait "$game_pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after $2"
+}
+
 # Looking at the window $wid.
 window_size() { xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
 
