@@ -63,8 +63,8 @@ bool Recorder::finish(std::string& error) {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    wake_.notify_all();
   }
-  wake_.notify_all();
   if (thread_.joinable()) thread_.join();
   writeOut(writer_.take(true));
   if (std::fclose(file_) != 0 && writeError_.empty()) {
