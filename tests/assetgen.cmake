@@ -1,7 +1,7 @@
 # The committed pictures and sounds must be exactly what the generator
 # makes: it runs into a scratch folder and every file is compared.
 if(TARGET zembrolt-assetgen)
-  add_dependencies(zembrolt_tests zembrolt-assetgen)
+  add_dependencies(zembrolt_platform_tests zembrolt-assetgen)
   add_test(NAME assetgen_reproduces_committed_assets
     COMMAND ${CMAKE_COMMAND}
       -DGENERATOR=$<TARGET_FILE:zembrolt-assetgen>
@@ -9,5 +9,6 @@ if(TARGET zembrolt-assetgen)
       -DSHEET=${CMAKE_SOURCE_DIR}/docs/contact-sheet.png
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/assetgen-check
       -P ${CMAKE_SOURCE_DIR}/tools/assetgen/check_reproducible.cmake)
-  set_tests_properties(assetgen_reproduces_committed_assets PROPERTIES TIMEOUT 600)
+  set_tests_properties(assetgen_reproduces_committed_assets PROPERTIES
+    TIMEOUT 600 LABELS assets)
 endif()

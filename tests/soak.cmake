@@ -19,4 +19,4 @@ add_test(NAME fuzz_short_logic
 set_tests_properties(soak_short fuzz_short_drawn fuzz_short_logic PROPERTIES
   WORKING_DIRECTORY ${ZEMBROLT_ASSETS_DIR}
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-  TIMEOUT 900)
+  TIMEOUT 900 LABELS soak)

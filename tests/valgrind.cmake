@@ -10,5 +10,5 @@ if(VALGRIND AND NOT ZEMBROLT_SANITIZE)
   set_tests_properties(sim_course_under_valgrind PROPERTIES
     WORKING_DIRECTORY ${ZEMBROLT_ASSETS_DIR}
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-    TIMEOUT 900)
+    TIMEOUT 900 LABELS "runner;valgrind")
 endif()
