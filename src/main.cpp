@@ -85,8 +85,6 @@ class ReplayHost {
     fWasHeld_ = f;
     if (ended_) return;
     if (source_.ticksLeft() == 0) return end();
-    // The player never saw the frame of a tick that quit the game.
-    if (source_.ticksLeft() == 1) platform_.keepScreen();
     TickInput input;
     source_.next(input);
     const TickOutcome outcome = zembrolt::update(screen, input);
@@ -97,6 +95,9 @@ class ReplayHost {
       platform_.restoreKeptScreen();
       return end();
     }
+    // The player never saw the frame of a tick that quit the game: the one
+    // before it is kept (here, before the loop clears the screen).
+    if (source_.ticksLeft() == 1) platform_.keepScreen();
     if (source_.ticksLeft() == 0) end();
   }
 
@@ -104,6 +105,8 @@ class ReplayHost {
   void end() {
     ended_ = true;
     platform_.holdScreen(true);
+    // As the game's own exit would: its last lines are out.
+    std::fflush(stdout);
   }
 
   SdlPlatform& platform_;

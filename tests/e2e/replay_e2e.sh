@@ -108,7 +108,9 @@ start_game "$game" --replay "$work/rec.txt"
 limit=$((total / 60 + 60))
 wait_shows "$limit" "$work/sim1.png" || fail "the replay never showed the first rest"
 wait_shows "$limit" "$work/sim2.png" || fail "the replay never showed the second rest"
-wait_shows "$limit" "$work/simlast.png" || fail "the replay did not end on the last frame"
+# The recording's last tick is the Escape that quit: the game says so.
+wait_for "$limit" grep -qx 'exiting...' "$work/out.txt" || fail "the replay did not end"
+wait_shows 10 "$work/simlast.png" || fail "the replay did not end on the last frame"
 # Held: the watcher's clicks and keys other than Escape change nothing.
 xdotool mousemove --window "$wid" 610 230 click 1 key space key 1
 wait_still 10 held || fail "the held frame moves"

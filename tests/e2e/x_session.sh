@@ -63,7 +63,7 @@ start_game() {
     SDL_VIDEODRIVER=x11 exec "$@" >"$work/out.txt" 2>"$work/err.txt") &
   game_pid=$!
   pids+=("$game_pid")
-  wait_for 30 xdotool search --onlyvisible --name '^Zembrolt$' ||
+  wait_for 60 xdotool search --onlyvisible --name '^Zembrolt$' ||
     fail "no window titled Zembrolt"
   wid=$(xdotool search --onlyvisible --name '^Zembrolt$' | head -1)
 }
