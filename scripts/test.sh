@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zembrolt with its tests (installing what is missing) and runs the
 # whole suite: the plain build, then the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer, then builds and checks the Debian package
+# (installing and removing it too under CI=true or ZEMBROLT_INSTALL_TEST=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=deps.sh
@@ -29,4 +30,18 @@ if [ "${ZEMBROLT_SKIP_SANITIZERS:-0}" != 1 ]; then
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
     -DZEMBROLT_SANITIZE=ON "${all_parts[@]}" -DZEMBROLT_BUILD_BENCH=OFF
+fi
+
+echo "== Debian package =="
+pkg="$root/build-package"
+cmake -S "$root" -B "$pkg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX=/usr -DZEMBROLT_BUILD_TESTS=OFF \
+  -DZEMBROLT_BUILD_BENCH=OFF -DZEMBROLT_BUILD_ASSETGEN=OFF >/dev/null
+cmake --build "$pkg" -j "$jobs"
+rm -f "$pkg"/zembrolt_*.deb
+(cd "$pkg" && cpack -G DEB >/dev/null)
+"$root/scripts/check_package.sh" "$pkg"/zembrolt_*_amd64.deb
+# Installing changes the machine: only where that is fine.
+if [ "${CI:-}" = true ] || [ "${ZEMBROLT_INSTALL_TEST:-0}" = 1 ]; then
+  "$root/scripts/install_test.sh" "$pkg"/zembrolt_*_amd64.deb
 fi

@@ -1,17 +1,17 @@
 // Zembrolt: a side-view mini-golf game.
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "platform/command_line.h"
+#include "platform/library_messages.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 #include "script/recorder.h"
 #include "script/replay_source.h"
-#include "script/session_options.h"
 
 namespace {
 
@@ -22,22 +22,7 @@ using zembrolt::TickInput;
 using zembrolt::TickOutcome;
 namespace script = zembrolt::script;
 
-constexpr int screenWidth = 1200;
-constexpr int screenHeight = 600;
-
-// A bad command line or recording: one line, status 2, no window opened.
-int refuse(const std::string& problem) {
-  std::fprintf(stderr, "zembrolt: %s\n", problem.c_str());
-  return 2;
-}
-
-std::string helpText() {
-  return std::string(
-             "usage: zembrolt [OPTION]...\n"
-             "Zembrolt, a side-view mini-golf game.\n\n") +
-         script::sessionOptionsHelp +
-         "  --help         show this help and exit\n";
-}
+using Tick = std::function<void(Picture&, const TickInput&)>;
 
 std::string utcNow() {
   const std::time_t now = std::time(nullptr);
@@ -115,67 +100,56 @@ class ReplayHost {
   bool ended_ = false;
 };
 
-std::string runWindow(
-    SdlPlatform& platform,
-    const std::function<void(Picture&, const TickInput&)>& tick) {
-  return platform.run(tick, screenWidth, screenHeight, 1, "Zembrolt");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  script::SessionOptions session;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string problem;
-    if (args[i] == "--help") {
-      std::fputs(helpText().c_str(), stdout);
-      return 0;
-    }
-    if (!script::takeSessionOption(args, i, session, problem)) {
-      problem = (args[i].starts_with("-") ? "unknown option '"
-                                          : "unexpected argument '") +
-                args[i] + "'";
-    }
-    if (!problem.empty()) return refuse(problem + " (see zembrolt --help)");
-  }
-  if (const std::string problem = script::checkSessionOptions(session);
-      !problem.empty()) {
-    return refuse(problem + " (see zembrolt --help)");
-  }
-
-  script::Script recording;
+  const zembrolt::CommandLine line =
+      zembrolt::parseCommandLine({argv + 1, argv + argc}, ZEMBROLT_VERSION);
+  std::fputs(line.text.c_str(), stdout);
+  if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
+  if (!line.run) return line.exitStatus;
+  const zembrolt::GameOptions& options = line.options;
+  // A bad recording or a file --record must not overwrite: one line,
+  // status 2, no window.
   std::string error;
-  if (!session.replayPath.empty() &&
-      !script::loadRecording(session.replayPath, recording, error)) {
-    return refuse(error);
+  script::Script recording;
+  if (!options.replayPath.empty() &&
+      !script::loadRecording(options.replayPath, recording, error)) {
+    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
+    return 2;
+  }
+  zembrolt::quietLibraryMessages();
+  if (!zembrolt::enterDataDir(options, error)) {
+    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
+    return 1;
   }
   script::Recorder recorder;
-  if (!session.recordPath.empty() &&
-      !recorder.open(session.recordPath, session.force,
+  if (!options.recordPath.empty() &&
+      !recorder.open(options.recordPath, options.force,
                      script::recordingHeader(ZEMBROLT_VERSION, utcNow()),
                      error)) {
-    return refuse(error);
+    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
+    return 2;
   }
-
   SdlPlatform platform;
   zembrolt::SdlAudio audio;
   zembrolt::bindPlatform(platform, audio);
   follow(platform, recorder, zembrolt::startUp());
-  if (!session.replayPath.empty()) {
-    ReplayHost host(platform, std::move(recording));
-    error = runWindow(platform, [&host](Picture& screen, const TickInput& in) {
-      host.tick(screen, in);
-    });
-  } else {
-    error = runWindow(platform, [&](Picture& screen, const TickInput& input) {
-      recorder.add(input);
-      follow(platform, recorder, zembrolt::update(screen, input));
-    });
-  }
+  ReplayHost replay(platform, std::move(recording));
+  const Tick tick =
+      options.replayPath.empty()
+          ? Tick([&](Picture& screen, const TickInput& input) {
+              recorder.add(input);
+              follow(platform, recorder, zembrolt::update(screen, input));
+            })
+          : Tick([&replay](Picture& screen, const TickInput& watcher) {
+              replay.tick(screen, watcher);
+            });
+  error = platform.run(tick, 1200, 600, 1, "Zembrolt");
   if (!error.empty()) {
-    std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
-    std::abort();
+    // An abnormal stop, but not a crash: no core dump for a missing display.
+    std::fprintf(stderr, "zembrolt: cannot open a window: %s\n", error.c_str());
+    endProcess(recorder, 1);
   }
   endProcess(recorder, 0);
 }

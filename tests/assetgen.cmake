@@ -7,6 +7,7 @@ if(TARGET zembrolt-assetgen)
       -DGENERATOR=$<TARGET_FILE:zembrolt-assetgen>
       -DASSETS=${ZEMBROLT_ASSETS_DIR}
       -DSHEET=${CMAKE_SOURCE_DIR}/docs/contact-sheet.png
+      -DICONS=${CMAKE_SOURCE_DIR}/packaging/icons
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/assetgen-check
       -P ${CMAKE_SOURCE_DIR}/tools/assetgen/check_reproducible.cmake)
   set_tests_properties(assetgen_reproduces_committed_assets PROPERTIES

@@ -1,13 +1,13 @@
 // Pictures on SDL: decoding files (cached by path) and one texture per
 // decoded picture for the SDL renderer.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "platform/png_decode.h"
 #include "platform/sdl_platform_impl.h"
 
 namespace zembrolt {
@@ -70,28 +70,8 @@ DecodedRef SdlPlatform::decodePicture(const std::string& path) {
   if (found != cache.end()) return found->second;
 
   // Failures are remembered too: asking again does no file I/O either way.
-  DecodedRef result;
-  if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-    SDL_Surface* rgba =
-        SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba && rgba->w >= 1 && rgba->h >= 1 && SDL_LockSurface(rgba) == 0) {
-      auto picture = std::make_shared<DecodedPicture>();
-      picture->width = rgba->w;
-      picture->height = rgba->h;
-      const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-      picture->rgba.resize(rowBytes * rgba->h);
-      for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture->rgba[rowBytes * y],
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rowBytes);
-      }
-      SDL_UnlockSurface(rgba);
-      result = std::move(picture);
-    }
-    if (rgba) SDL_FreeSurface(rgba);
-  }
+  std::string reason;
+  DecodedRef result = decodePngFile(path, reason);
   cache.emplace(path, result);
   return result;
 }

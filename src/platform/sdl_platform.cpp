@@ -15,7 +15,6 @@
 // its centre, and blends source-over; they agree pixel for pixel on
 // translations, quarter turns, mirrors and whole scales.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +25,8 @@
 #include <vector>
 
 #include "platform/debug_font.h"
+#include "platform/png_file.h"
+#include "platform/process_exit.h"
 #include "platform/sdl_platform_impl.h"
 
 namespace zembrolt {
@@ -339,8 +340,7 @@ bool SdlPlatform::saveScreenPng(const std::string& path, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!saved) error = SDL_GetError();
+  const bool saved = savePng(surface, path, error);
   SDL_FreeSurface(surface);
   return saved;
 }
@@ -360,12 +360,6 @@ void SdlPlatform::debugPrint(Picture& /*dst*/, const std::string& text) {
   impl_->drawText(text);
 }
 
-void SdlPlatform::exitProcess(int status) {
-  // _Exit skips static destructors, which could run while SDL's audio and
-  // event threads still use what they free.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(status);
-}
+void SdlPlatform::exitProcess(int status) { endProcess(status); }
 
 }  // namespace zembrolt

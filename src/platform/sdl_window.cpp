@@ -10,6 +10,7 @@
 
 #include "platform/frame_pacer.h"
 #include "platform/sdl_platform_impl.h"
+#include "platform/window_video.h"
 
 namespace zembrolt {
 
@@ -67,10 +68,7 @@ constexpr Uint32 unfocusedWaitMs = 16;
 
 bool SdlPlatform::Impl::startVideo(std::string& error) {
   if (videoStarted) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
+  if (!startWindowVideo(error)) return false;
   videoStarted = true;
   return true;
 }

@@ -19,9 +19,9 @@ bool Recorder::open(const std::string& path, bool overwrite,
   file_ = std::fopen(path.c_str(), overwrite ? "w" : "wx");
   if (file_ == nullptr) {
     error = errno == EEXIST
-                ? "recording " + quoteText(path) +
+                ? "recording " + quote(path) +
                       " already exists (give --force to overwrite it)"
-                : "cannot create recording " + quoteText(path) + ": " +
+                : "cannot create recording " + quote(path) + ": " +
                       std::strerror(errno);
     return false;
   }
@@ -53,8 +53,8 @@ void Recorder::writeOut(const std::string& text) {
   if (!writeError_.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
       std::fflush(file_) != 0) {
-    writeError_ = "cannot write recording " + quoteText(path_) + ": " +
-                  std::strerror(errno);
+    writeError_ =
+        "cannot write recording " + quote(path_) + ": " + std::strerror(errno);
   }
 }
 
@@ -68,8 +68,8 @@ bool Recorder::finish(std::string& error) {
   if (thread_.joinable()) thread_.join();
   writeOut(writer_.take(true));
   if (std::fclose(file_) != 0 && writeError_.empty()) {
-    writeError_ = "cannot write recording " + quoteText(path_) + ": " +
-                  std::strerror(errno);
+    writeError_ =
+        "cannot write recording " + quote(path_) + ": " + std::strerror(errno);
   }
   file_ = nullptr;
   error = writeError_;

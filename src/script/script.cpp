@@ -1,5 +1,6 @@
 #include "script/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -8,20 +9,9 @@
 
 namespace zembrolt::script {
 
-std::string quoteText(std::string_view text) {
-  std::string out = "'";
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += "'";
-  return out;
-}
+// A script larger than this is refused before it is parsed: reading stops
+// there, so an endless input (a device, a pipe) cannot exhaust memory.
+constexpr std::size_t maxScriptBytes = 64u << 20;
 
 namespace {
 
@@ -85,38 +75,57 @@ bool applyToken(std::string_view token, TickInput& input,
   if (token.starts_with(cursorPrefix)) {
     if (!parseCursor(token.substr(cursorPrefix.size()), input.cursorX,
                      input.cursorY)) {
-      problem = "bad cursor " + quoteText(token) +
+      problem = "bad cursor " + quoteToken(token) +
                 " (want cursor=X,Y with integers X and Y)";
       return false;
     }
     return true;
   }
-  problem = "unknown token " + quoteText(token);
+  problem = "unknown token " + quoteToken(token);
   return false;
 }
 
 }  // namespace
 
+std::string quote(std::string_view text, std::size_t maxBytes) {
+  std::string out = "'";
+  const std::size_t shown = std::min(text.size(), maxBytes);
+  for (unsigned char c : text.substr(0, shown)) {
+    if (c < 0x20 || c >= 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += "'";
+  if (shown < text.size()) out += "...";
+  return out;
+}
+
+std::string quoteToken(std::string_view text) { return quote(text, 40); }
+
 bool parseTickCount(std::string_view text, std::int64_t& value,
                     std::string& problem) {
   if (!isDigits(text)) {
     problem =
-        "bad tick count " + quoteText(text) + " (want a whole number >= 1)";
+        "bad tick count " + quoteToken(text) + " (want a whole number >= 1)";
     return false;
   }
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    problem = "tick count " + quoteText(text) + " is too large";
+    problem = "tick count " + quoteToken(text) + " is too large";
     return false;
   }
   if (ec != std::errc() || end != text.data() + text.size()) {
     problem =
-        "bad tick count " + quoteText(text) + " (want a whole number >= 1)";
+        "bad tick count " + quoteToken(text) + " (want a whole number >= 1)";
     return false;
   }
   if (value < 1) {
-    problem = "tick count " + quoteText(text) + " is below 1";
+    problem = "tick count " + quoteToken(text) + " is below 1";
     return false;
   }
   return true;
@@ -178,14 +187,15 @@ bool readScriptText(const std::string& path, std::string& text,
   text.clear();
   bool fromStdin = path == "-";
   std::FILE* file = fromStdin ? stdin : std::fopen(path.c_str(), "rb");
-  std::string name = fromStdin ? "standard input" : quoteText(path);
+  std::string name = fromStdin ? "standard input" : quote(path);
   if (file == nullptr) {
     error = "cannot open script " + name + ": " + std::strerror(errno);
     return false;
   }
   char buf[65536];
   std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, file)) > 0) {
+  while (text.size() <= maxScriptBytes &&
+         (got = std::fread(buf, 1, sizeof buf, file)) > 0) {
     text.append(buf, got);
   }
   bool failed = std::ferror(file) != 0;
@@ -193,6 +203,12 @@ bool readScriptText(const std::string& path, std::string& text,
   if (!fromStdin) std::fclose(file);
   if (failed) {
     error = "cannot read script " + name + ": " + std::strerror(readErrno);
+    return false;
+  }
+  if (text.size() > maxScriptBytes) {
+    error = "script " + name + " is larger than " +
+            std::to_string(maxScriptBytes >> 20) + " MB";
+    text.clear();
     return false;
   }
   return true;

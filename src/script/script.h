@@ -3,6 +3,7 @@
 // full before the first tick runs. No SDL: the game and the runner share it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ constexpr std::string_view keyNames[keyCount] = {
 // line, e.g. "script line 3: unknown token 'jump'".
 bool parseScript(std::string_view text, Script& script, std::string& error);
 
-// Reads the script file, or standard input for "-".
+// Reads the script file, or standard input for "-"; refuses one larger
+// than 64 MB.
 bool readScriptText(const std::string& path, std::string& text,
                     std::string& error);
 
@@ -42,8 +44,11 @@ bool readScriptText(const std::string& path, std::string& text,
 bool parseTickCount(std::string_view text, std::int64_t& value,
                     std::string& problem);
 
-// Quotes user text for a one-line message; bytes that could break the line
-// or the terminal are shown as \xNN.
-std::string quoteText(std::string_view text);
+// User text for a one-line message, in quotes: bytes that could break the
+// line or the terminal (controls, anything above 0x7e) shown as \xNN, at
+// most maxBytes of it, then "..." when cut.
+std::string quote(std::string_view text, std::size_t maxBytes = 4096);
+// A script token or command-line value: its first 40 bytes.
+std::string quoteToken(std::string_view text);
 
 }  // namespace zembrolt::script

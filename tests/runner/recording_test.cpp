@@ -2,28 +2,26 @@
 // recorder's file, the replay source, and the game's refusals of a bad
 // --record or --replay.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "script/recorder.h"
 #include "script/replay_source.h"
 #include "script/script.h"
 #include "script/script_writer.h"
+#include "support/child_process.h"
 
 namespace zembrolt::script {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
 
 TickInput make(std::initializer_list<Key> keys, bool mouse = false, int x = 0,
                int y = 0) {
@@ -49,13 +47,6 @@ std::vector<TickInput> parseTicks(const std::string& text) {
   std::string error;
   EXPECT_TRUE(parseScript(text, script, error)) << error << "\n" << text;
   return expand(script);
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Runs of held input with the cursor wandering, some of it off the screen.
@@ -217,11 +208,8 @@ TEST_F(RecorderFile, FlushesAsItGoes) {
   ASSERT_TRUE(recorder.open(path, false, "", error)) << error;
   // Still held, never ended: the writer thread must cut the run itself.
   for (int i = 0; i < 90; ++i) recorder.add(make({Key::Left}));
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (parseTicks(readFile(path)).size() < 90 &&
-         std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  EXPECT_TRUE(testing::pollUntil(
+      [&] { return parseTicks(readFile(path)).size() >= 90; }));
   EXPECT_EQ(parseTicks(readFile(path)),
             std::vector<TickInput>(90, make({Key::Left})));
   ASSERT_TRUE(recorder.finish(error)) << error;
@@ -266,21 +254,15 @@ TEST(ReplaySource, HandsOutEveryTickInOrder) {
 
 // The game binary refuses a bad --record or --replay before any window
 // opens: one line, status 2.
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GameRun runGame(const fs::path& dir, const std::string& args) {
-  const std::string command = "cd '" + dir.string() + "' && " +
-                              ZEMBROLT_GAME_PATH + " " + args +
-                              " >out.txt 2>err.txt </dev/null";
-  const int raw = std::system(command.c_str());
-  GameRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = readFile(dir / "out.txt");
-  run.err = readFile(dir / "err.txt");
-  return run;
+testing::RunResult runGame(const fs::path& dir, const std::string& args) {
+  testing::ChildSetup setup;
+  setup.program = ZEMBROLT_GAME_PATH;
+  std::istringstream words(args);
+  for (std::string word; words >> word;) setup.args.push_back(word);
+  setup.workDir = dir;
+  setup.outPath = dir / "out.txt";
+  setup.errPath = dir / "err.txt";
+  return testing::runChild(setup);
 }
 
 TEST_F(RecorderFile, GameRefusesBadRecordingsAndOptions) {
@@ -320,7 +302,7 @@ TEST_F(RecorderFile, GameRefusesBadRecordingsAndOptions) {
        "--help)\n"},
   };
   for (const Case& c : cases) {
-    const GameRun run = runGame(dir_, c.args);
+    const testing::RunResult run = runGame(dir_, c.args);
     EXPECT_EQ(run.status, 2) << c.args;
     EXPECT_EQ(run.out, "") << c.args;
     EXPECT_EQ(run.err, c.err) << c.args;
@@ -330,7 +312,7 @@ TEST_F(RecorderFile, GameRefusesBadRecordingsAndOptions) {
 }
 
 TEST_F(RecorderFile, GameHelpListsTheOptions) {
-  const GameRun run = runGame(dir_, "--help");
+  const testing::RunResult run = runGame(dir_, "--help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--record FILE", "--force", "--replay FILE"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;

@@ -1,146 +1,15 @@
 // zembrolt-sim end to end: the built binary, run as a user would run it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/sim_fixture.h"
 
+namespace zembrolt::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct RunResult {
-  int status = -1;  // exit status, or 128 + signal number
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> traceLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (const std::string& line : splitLines(text)) {
-    if (line.starts_with("{\"tick\":")) lines.push_back(line);
-  }
-  return lines;
-}
-
-// Every key, in order, with a value of the right kind.
-bool isTraceLine(const std::string& line, int tick) {
-  const std::string n = "(-?(0|[1-9][0-9]*)(\\.[0-9]+)?(e[-+]?[0-9]+)?|null)";
-  const std::string i = "-?[0-9]+";
-  const std::string b = "(true|false)";
-  static const std::regex shape(
-      "\\{\"tick\":([0-9]+),\"level\":" + i + ",\"shots\":" + i +
-      ",\"x\":" + n + ",\"y\":" + n + ",\"vx\":" + n + ",\"vy\":" + n +
-      ",\"grounded\":" + b + ",\"angle\":" + n + ",\"power\":" + n +
-      ",\"ugf\":" + b + ",\"menu\":" + b + ",\"shapes\":" + i +
-      ",\"decos\":" + i + ",\"song\":[012],\"slot\":\"[^\"\\\\]*\"\\}");
-  std::smatch m;
-  return std::regex_match(line, m, shape) && m[1] == std::to_string(tick);
-}
-
-class SimCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern =
-        (fs::temp_directory_path() / "zembrolt-sim-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  fs::path file(const std::string& name) const { return dir_ / name; }
-
-  fs::path script(const std::string& text) {
-    fs::path path = file("script.txt");
-    writeFile(path, text);
-    return path;
-  }
-
-  // Runs the sim in the asset folder, as the game runs, with stdin from
-  // `input` and stdout and stderr caught in files.
-  RunResult run(const std::vector<std::string>& args,
-                const fs::path& input = "/dev/null",
-                const fs::path& workDir = ZEMBROLT_ASSETS_DIR) {
-    fs::path outPath = file("stdout.txt");
-    fs::path errPath = file("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-
-    std::vector<std::string> argvText = {ZEMBROLT_SIM_PATH};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argvText) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    RunResult result;
-    pid_t pid;
-    int rc = posix_spawn(&pid, ZEMBROLT_SIM_PATH, &actions, nullptr,
-                         argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-      ADD_FAILURE() << "cannot start " << ZEMBROLT_SIM_PATH;
-      return result;
-    }
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    result.status =
-        WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    result.out = readFile(outPath);
-    result.err = readFile(errPath);
-    return result;
-  }
-
-  // Status 2, one line on stderr, nothing on stdout.
-  void expectRefused(const RunResult& r, const std::string& errStart) {
-    EXPECT_EQ(r.status, 2) << r.err;
-    EXPECT_EQ(r.out, "");
-    ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(r.err.back(), '\n');
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_TRUE(r.err.starts_with("zembrolt-sim: " + errStart)) << r.err;
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(SimCli, BadScriptRunsNothing) {
   fs::path s = script("1\n# aim\n3 jump\n5\n");
@@ -253,10 +122,6 @@ TEST_F(SimCli, ShotIsA1200By600Png) {
   EXPECT_EQ(readFile(shot), readFile(again));
 }
 
-}  // namespace
-
-namespace {
-
 // A sound file that is missing or not an MP3 ends the game through the
 // fatal log: one line, local date and time first, naming the file; status 1.
 struct BrokenSound {
@@ -311,3 +176,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace zembrolt::testing

@@ -2,9 +2,11 @@
 #include "sim/sim_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -175,6 +177,33 @@ TEST(SimScript, UnknownTokenNamesLine) {
   EXPECT_EQ(parseError("1 \x01\n"), "script line 1: unknown token '\\x01'");
 }
 
+// Error lines stay short and plain whatever the script holds.
+TEST(SimScript, QuotedTokensAreShortAndPlain) {
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const std::string a40(40, 'a');
+  const Case cases[] = {
+      {"1 " + std::string(10 << 20, 'a') + "\n",
+       "script line 1: unknown token '" + a40 + "'..."},
+      {"1 " + a40 + "\n", "script line 1: unknown token '" + a40 + "'"},
+      {"1 left \xEF\xBB\xBF\n",
+       "script line 1: unknown token '\\xef\\xbb\\xbf'"},
+      {"1 sp\x7f\xff\n", "script line 1: unknown token 'sp\\x7f\\xff'"},
+      {"1 \x1b[2J\n", "script line 1: unknown token '\\x1b[2J'"},
+      {std::string(41, '9') + "x\n", "script line 1: bad tick count '" +
+                                         std::string(40, '9') +
+                                         "'... (want a whole number >= 1)"},
+      {"1 cursor=\xC3\xA9,1\n",
+       "script line 1: bad cursor 'cursor=\\xc3\\xa9,1' (want cursor=X,Y with "
+       "integers X and Y)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parseError(c.script), c.error);
+  }
+}
+
 TEST(SimScript, BadTickCounts) {
   EXPECT_EQ(parseError("\n\n0\n"), "script line 3: tick count '0' is below 1");
   EXPECT_EQ(parseError("-1\n"),
@@ -261,10 +290,15 @@ TEST(SimCommandLine, AllOptions) {
   EXPECT_EQ(o.scriptPath, "-");
 }
 
-TEST(SimCommandLine, OptionsAfterScriptAndRepeated) {
-  Options o = cliOk({"s.txt", "--trace", "a.jsonl", "--trace", "b.jsonl"});
+TEST(SimCommandLine, OptionsAfterScript) {
+  Options o = cliOk({"s.txt", "--trace", "b.jsonl"});
   EXPECT_EQ(o.tracePath, "b.jsonl");
   EXPECT_EQ(o.scriptPath, "s.txt");
+}
+
+TEST(SimCommandLine, OneTraceOnly) {
+  EXPECT_TRUE(cliError({"s.txt", "--trace", "a.jsonl", "--trace", "b.jsonl"})
+                  .starts_with("--trace given twice"));
 }
 
 TEST(SimCommandLine, DoubleDashEndsOptions) {
@@ -297,6 +331,42 @@ TEST(SimCommandLine, ShotsMustFallInsideTheScript) {
   EXPECT_EQ(error, "--shot tick 4 is after the script's last tick (3)");
   o.shots.pop_back();
   EXPECT_TRUE(checkShots(o, script, error));
+}
+
+TEST(SimCommandLine, ScriptsOver64MegabytesAreRefused) {
+  struct Case {
+    const char* path;
+    bool accepted;
+  };
+  char folder[] = "/tmp/zembrolt-script-size-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string exact = std::string(folder) + "/exact.txt";
+  const std::string over = std::string(folder) + "/over.txt";
+  // Sparse files of zero bytes: read, never written to disk.
+  auto makeSparse = [](const std::string& path, off_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    std::fclose(f);
+    ASSERT_EQ(truncate(path.c_str(), size), 0) << path;
+  };
+  makeSparse(exact, off_t{64} << 20);
+  makeSparse(over, (off_t{64} << 20) + 1);
+  const Case cases[] = {
+      {"/dev/zero", false}, {over.c_str(), false}, {exact.c_str(), true}};
+  for (const Case& c : cases) {
+    std::string text, error;
+    EXPECT_EQ(readScriptText(c.path, text, error), c.accepted) << c.path;
+    if (!c.accepted) {
+      EXPECT_EQ(error,
+                std::string("script '") + c.path + "' is larger than 64 MB");
+      EXPECT_TRUE(text.empty());
+    } else {
+      EXPECT_EQ(text.size(), std::size_t{64} << 20);
+    }
+  }
+  std::remove(exact.c_str());
+  std::remove(over.c_str());
+  std::remove(folder);
 }
 
 TEST(SimCommandLine, MissingScriptFile) {

@@ -1,8 +1,8 @@
 # Regenerates every asset into a scratch folder and checks that the
-# committed files (assets/ and the contact sheet) are byte-for-byte what the
-# generator makes today.
-#   cmake -DGENERATOR=... -DASSETS=... -DSHEET=... -DOUT=... -P this-file
-foreach(v GENERATOR ASSETS SHEET OUT)
+# committed files (assets/, the contact sheet and the desktop icons) are
+# byte-for-byte what the generator makes today.
+#   cmake -DGENERATOR=... -DASSETS=... -DSHEET=... -DICONS=... -DOUT=... -P this-file
+foreach(v GENERATOR ASSETS SHEET ICONS OUT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} is not set")
   endif()
@@ -10,6 +10,7 @@ endforeach()
 
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${GENERATOR} ${OUT}/assets --contact-sheet ${OUT}/contact-sheet.png
+                        --icons ${OUT}/icons
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zembrolt-assetgen failed (${rc})")
@@ -22,17 +23,24 @@ if(count LESS 48)
   message(FATAL_ERROR "generator wrote only ${count} files")
 endif()
 set(bad "")
-foreach(f ${generated})
-  if(NOT EXISTS ${ASSETS}/${f})
-    list(APPEND bad "missing: assets/${f}")
-    continue()
-  endif()
-  file(SHA256 ${OUT}/assets/${f} want)
-  file(SHA256 ${ASSETS}/${f} have)
-  if(NOT want STREQUAL have)
-    list(APPEND bad "differs: assets/${f}")
-  endif()
-endforeach()
+# Every file generated under OUT/NAME must equal the one under COMMITTED.
+function(compare_tree name committed)
+  file(GLOB_RECURSE files RELATIVE ${OUT}/${name} ${OUT}/${name}/*)
+  foreach(f ${files})
+    if(NOT EXISTS ${committed}/${f})
+      list(APPEND bad "missing: ${committed}/${f}")
+      continue()
+    endif()
+    file(SHA256 ${OUT}/${name}/${f} want)
+    file(SHA256 ${committed}/${f} have)
+    if(NOT want STREQUAL have)
+      list(APPEND bad "differs: ${committed}/${f}")
+    endif()
+  endforeach()
+  set(bad "${bad}" PARENT_SCOPE)
+endfunction()
+compare_tree(assets ${ASSETS})
+compare_tree(icons ${ICONS})
 file(SHA256 ${OUT}/contact-sheet.png want)
 if(NOT EXISTS ${SHEET})
   list(APPEND bad "missing: ${SHEET}")

@@ -1,20 +1,24 @@
 // zembrolt-sim: runs the game's own tick code on an offscreen screen, fed by
 // a script of held input, and writes a trace line after every tick.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "outputs.h"
+#include "platform/library_messages.h"
+#include "platform/process_exit.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_platform.h"
 #include "sim/sim_script.h"
 #include "sim/trace_format.h"
+#include "stop_signals.h"
 
 namespace {
+
+using namespace zembrolt;
 
 constexpr int screenWidth = 1200;
 constexpr int screenHeight = 600;
@@ -25,12 +29,43 @@ int refuse(const std::string& problem) {
   return 2;
 }
 
-// A failure while running. Ends through the platform, as the game's own
-// exits do, so stdio is flushed and no game state is torn down.
-[[noreturn]] void failRun(zembrolt::SdlPlatform& platform,
-                          const std::string& problem) {
+// A failure while running: one line, then the process ends with status 1
+// through the same door as the game's own exits, finishing the trace.
+[[noreturn]] void failRun(const std::string& problem) {
   std::fprintf(stderr, "zembrolt-sim: %s\n", problem.c_str());
-  platform.exitProcess(1);
+  endProcess(1);
+}
+
+sim::TraceOutput trace;
+
+// Before the process ends, whatever ends it: the trace and the game's lines
+// are flushed, and a loss turns the status into 1.
+int finishOutputs(int status) {
+  std::string error;
+  if (!trace.close(error) || !sim::flushStandardOutput(error)) {
+    std::fprintf(stderr, "zembrolt-sim: %s\n", error.c_str());
+    return 1;
+  }
+  return status;
+}
+
+// Everything that can be refused is refused here, before any tick.
+bool prepare(const std::vector<std::string>& args, sim::Options& options,
+             sim::Script& script, std::string& error) {
+  std::string text;
+  if (!sim::parseCommandLine(args, options, error) ||
+      !sim::readScriptText(options.scriptPath, text, error) ||
+      !sim::parseScript(text, script, error) ||
+      !sim::checkShots(options, script, error) ||
+      !sim::checkOutputsDiffer(options, error) ||
+      !sim::checkShotsCreatable(options, error)) {
+    return false;
+  }
+  std::stable_sort(options.shots.begin(), options.shots.end(),
+                   [](const sim::ShotRequest& a, const sim::ShotRequest& b) {
+                     return a.tick < b.tick;
+                   });
+  return !options.trace || trace.open(options.tracePath, error);
 }
 
 // What the runner does with a tick's outcome: as the game would, except
@@ -42,46 +77,23 @@ void follow(zembrolt::SdlPlatform& platform,
   if (outcome.action == Action::ToggleFullscreen) {
     zembrolt::toggleFullscreen(platform);
   } else if (outcome.action == Action::Quit) {
-    zembrolt::SdlPlatform::exitProcess(outcome.status);
+    zembrolt::endProcess(outcome.status);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace zembrolt;
-
   sim::Options options;
-  std::string error;
-  if (!sim::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                             options, error)) {
-    return refuse(error);
-  }
-  std::string text;
-  if (!sim::readScriptText(options.scriptPath, text, error)) {
-    return refuse(error);
-  }
   sim::Script script;
-  if (!sim::parseScript(text, script, error)) return refuse(error);
-  if (!sim::checkShots(options, script, error)) return refuse(error);
-  std::stable_sort(options.shots.begin(), options.shots.end(),
-                   [](const sim::ShotRequest& a, const sim::ShotRequest& b) {
-                     return a.tick < b.tick;
-                   });
-
-  // The trace goes through stdio, never a buffer of our own: the game may
-  // end the process mid-run, and its exit flushes stdio. On standard output
-  // this also keeps the game's diagnostic lines in order with the trace.
-  std::FILE* trace = nullptr;
-  if (options.trace) {
-    trace = options.tracePath == "-"
-                ? stdout
-                : std::fopen(options.tracePath.c_str(), "w");
-    if (trace == nullptr) {
-      return refuse("cannot open trace file '" + options.tracePath +
-                    "': " + std::strerror(errno));
-    }
+  std::string error;
+  if (!prepare(std::vector<std::string>(argv + 1, argv + argc), options, script,
+               error)) {
+    return refuse(error);
   }
+  setBeforeExit(finishOutputs);
+  sim::catchStopSignals();
+  quietLibraryMessages();
 
   // No window and no sound card, unless the caller asks otherwise.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -89,7 +101,7 @@ int main(int argc, char** argv) {
 
   SdlPlatform platform;
   if (!platform.openOffscreen(screenWidth, screenHeight, error)) {
-    failRun(platform, "cannot open the offscreen screen: " + error);
+    failRun("cannot open the offscreen screen: " + error);
   }
   SdlAudio audio;
   bindPlatform(platform, audio);
@@ -99,33 +111,25 @@ int main(int argc, char** argv) {
   std::size_t nextShot = 0;
   for (const sim::ScriptLine& line : script.lines) {
     for (std::int64_t i = 0; i < line.ticks; ++i) {
+      if (const int signal = sim::stopSignal()) endProcess(128 + signal);
       ++tick;
       platform.clearScreen();
       follow(platform, update(platform.screen(), line.input));
-      if (trace != nullptr) {
+      if (trace.isOpen()) {
         std::string out = sim::formatTraceLine(tick, traceState());
         out += '\n';
-        if (std::fwrite(out.data(), 1, out.size(), trace) != out.size()) {
-          failRun(platform, std::string("cannot write the trace: ") +
-                                std::strerror(errno));
-        }
+        if (!trace.write(out, error)) failRun(error);
       }
       for (; nextShot < options.shots.size() &&
              options.shots[nextShot].tick == tick;
            ++nextShot) {
         const std::string& path = options.shots[nextShot].path;
         if (!platform.saveScreenPng(path, error)) {
-          failRun(platform, "cannot save shot '" + path + "': " + error);
+          failRun("cannot save shot " + sim::quote(path) + ": " + error);
         }
       }
     }
   }
-
-  // A full disk shows only when the last buffered lines go out.
-  if (trace != nullptr &&
-      (std::fflush(trace) != 0 || std::ferror(trace) != 0)) {
-    failRun(platform,
-            std::string("cannot write the trace: ") + std::strerror(errno));
-  }
-  platform.exitProcess(0);
+  if (const int signal = sim::stopSignal()) endProcess(128 + signal);
+  endProcess(0);
 }

@@ -1,13 +1,13 @@
 #include "sim/sim_script.h"
 
+#include <string>
+
 namespace zembrolt::sim {
 
 namespace {
 
 constexpr const char* usage =
     "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... SCRIPT";
-
-const auto quote = script::quoteText;
 
 }  // namespace
 
@@ -26,6 +26,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       optionsEnded = true;
     } else if (!optionsEnded && arg == "--trace") {
       if (i + 1 >= args.size()) return fail("--trace needs a FILE");
+      if (options.trace) return fail("--trace given twice");
       options.trace = true;
       options.tracePath = args[++i];
       if (options.tracePath.empty()) return fail("--trace FILE is empty");
@@ -34,23 +35,23 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       const std::string& value = args[++i];
       std::size_t colon = value.find(':');
       if (colon == std::string::npos) {
-        return fail("bad --shot " + quote(value) + ", want TICK:FILE.png");
+        return fail("bad --shot " + quoteToken(value) + ", want TICK:FILE.png");
       }
       ShotRequest shot;
       std::string problem;
       if (!parseTickCount(std::string_view(value).substr(0, colon), shot.tick,
                           problem)) {
-        return fail("bad --shot " + quote(value) + ": " + problem);
+        return fail("bad --shot " + quoteToken(value) + ": " + problem);
       }
       shot.path = value.substr(colon + 1);
       if (shot.path.empty()) {
-        return fail("bad --shot " + quote(value) + ": no FILE.png");
+        return fail("bad --shot " + quoteToken(value) + ": no FILE.png");
       }
       options.shots.push_back(shot);
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return fail("unknown option " + quote(arg));
+      return fail("unknown option " + quoteToken(arg));
     } else {
-      if (haveScript) return fail("more than one SCRIPT: " + quote(arg));
+      if (haveScript) return fail("more than one SCRIPT: " + quoteToken(arg));
       if (arg.empty()) return fail("SCRIPT is empty");
       options.scriptPath = arg;
       haveScript = true;

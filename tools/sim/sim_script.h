@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "script/script.h"
@@ -13,6 +12,8 @@ namespace zembrolt::sim {
 
 using script::parseScript;
 using script::parseTickCount;
+using script::quote;
+using script::quoteToken;
 using script::readScriptText;
 using script::Script;
 using script::ScriptLine;

@@ -1,4 +1,5 @@
 // zembrolt-assetgen OUTDIR [--contact-sheet FILE.png] [--previews DIR]
+//                   [--icons DIR]
 //
 // Paints every picture and synthesises every sound of the game into OUTDIR.
 // The output depends only on this program: fixed seeds, no clock, no
@@ -17,7 +18,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: zembrolt-assetgen OUTDIR [--contact-sheet FILE.png] "
-               "[--previews DIR] [--icon FILE.png] [--no-sound]\n");
+               "[--previews DIR] [--icons DIR] [--no-sound]\n");
   return 2;
 }
 
@@ -41,12 +42,30 @@ ag::Image desktopIcon(const ag::ImageSet& images) {
   return icon;
 }
 
+// The icon in the hicolor theme's sizes, DIR/NxN/apps/zembrolt.png: painted
+// at 128, halved by averaging, enlarged in whole pixels to stay crisp.
+bool writeIcons(const fs::path& dir, const ag::Image& icon) {
+  const struct {
+    int size;
+    ag::Image image;
+  } sizes[] = {{64, icon.averaged(2)},
+               {128, icon},
+               {256, icon.upscaled(2)},
+               {512, icon.upscaled(4)}};
+  bool ok = true;
+  for (const auto& [size, image] : sizes) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    ok &= writeImage(dir / name / "apps" / "zembrolt.png", image);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   fs::path outDir = argv[1];
-  fs::path sheetPath, previewDir, iconPath;
+  fs::path sheetPath, previewDir, iconDir;
   bool sound = true;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
@@ -54,8 +73,8 @@ int main(int argc, char** argv) {
       sheetPath = argv[++i];
     else if (a == "--previews" && i + 1 < argc)
       previewDir = argv[++i];
-    else if (a == "--icon" && i + 1 < argc)
-      iconPath = argv[++i];
+    else if (a == "--icons" && i + 1 < argc)
+      iconDir = argv[++i];
     else if (a == "--no-sound")
       sound = false;
     else
@@ -72,7 +91,7 @@ int main(int argc, char** argv) {
   for (const auto& [path, img] : images) ok &= writeImage(outDir / path, img);
   if (!sheetPath.empty())
     ok &= writeImage(sheetPath, ag::contactSheet(images, font));
-  if (!iconPath.empty()) ok &= writeImage(iconPath, desktopIcon(images));
+  if (!iconDir.empty()) ok &= writeIcons(iconDir, desktopIcon(images));
   if (!previewDir.empty())
     for (int c = 1; c <= 5; ++c)
       ok &= writeImage(previewDir / ("course_" + std::to_string(c) + ".png"),

@@ -1,0 +1,26 @@
+// Saving a picture as a PNG file: encoded in memory first, then written and
+// checked, so a full disk or a bad path is an error with its reason, never
+// a file cut short.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zembrolt {
+
+// The surface as PNG bytes, SDL_image's encoding.
+bool encodePng(SDL_Surface* surface, std::vector<std::uint8_t>& png,
+               std::string& error);
+
+// Writes bytes to a file, replacing it; on failure `error` is the reason
+// (strerror), e.g. "No space left on device".
+bool writeFileBytes(const std::string& path,
+                    const std::vector<std::uint8_t>& bytes, std::string& error);
+
+// Both of the above.
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error);
+
+}  // namespace zembrolt

@@ -1,0 +1,152 @@
+#include "outputs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace zembrolt::sim {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a path names: an existing file's device and inode, or, for a file
+// not made yet, its folder's and its name.
+struct FileKey {
+  bool exists = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::string name;
+
+  bool operator==(const FileKey&) const = default;
+};
+
+FileKey keyOf(const std::string& path) {
+  FileKey key;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    key.exists = true;
+    key.dev = st.st_dev;
+    key.ino = st.st_ino;
+    return key;
+  }
+  const fs::path p(path);
+  const fs::path folder = p.has_parent_path() ? p.parent_path() : ".";
+  key.name = p.filename().string();
+  if (::stat(folder.c_str(), &st) == 0) {
+    key.dev = st.st_dev;
+    key.ino = st.st_ino;
+  } else {
+    // Not creatable anyway; later checks say why.
+    key.name = fs::absolute(p).lexically_normal().string();
+  }
+  return key;
+}
+
+struct NamedFile {
+  std::string label;  // as the command line gave it
+  FileKey key;
+};
+
+}  // namespace
+
+bool checkOutputsDiffer(const Options& options, std::string& error) {
+  std::vector<NamedFile> files;
+  if (options.scriptPath != "-") {
+    files.push_back(
+        {"SCRIPT " + quote(options.scriptPath), keyOf(options.scriptPath)});
+  }
+  if (options.trace && options.tracePath != "-") {
+    files.push_back(
+        {"--trace " + quote(options.tracePath), keyOf(options.tracePath)});
+  }
+  for (const ShotRequest& shot : options.shots) {
+    files.push_back(
+        {"--shot " + std::to_string(shot.tick) + ":" + quote(shot.path),
+         keyOf(shot.path)});
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (files[i].key == files[j].key) {
+        error =
+            files[i].label + " and " + files[j].label + " are the same file";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool checkShotsCreatable(const Options& options, std::string& error) {
+  for (const ShotRequest& shot : options.shots) {
+    const char* path = shot.path.c_str();
+    // Made and removed again when new; opened without truncating when it
+    // exists, so an early end of the run leaves the old file as it was.
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool made = fd >= 0;
+    if (!made && errno == EEXIST) fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+      error = "cannot create shot " + quote(shot.path) + ": " +
+              std::strerror(errno);
+      return false;
+    }
+    ::close(fd);
+    if (made) ::unlink(path);
+  }
+  return true;
+}
+
+bool TraceOutput::open(const std::string& path, std::string& error) {
+  if (path == "-") {
+    file_ = stdout;
+    name_ = "to standard output";
+    return true;
+  }
+  name_ = quote(path);
+  file_ = std::fopen(path.c_str(), "w");
+  if (file_ == nullptr) {
+    error = "cannot open trace file " + name_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+std::string TraceOutput::writeFailure() const {
+  return "cannot write trace " + name_ + ": " + std::strerror(errno);
+}
+
+bool TraceOutput::write(const std::string& line, std::string& error) {
+  if (failed_) return false;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) {
+    failed_ = true;
+    error = writeFailure();
+    return false;
+  }
+  return true;
+}
+
+bool TraceOutput::close(std::string& error) {
+  if (file_ == nullptr) return true;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  bool ok = std::fflush(file) == 0 && std::ferror(file) == 0;
+  if (!ok) error = writeFailure();
+  if (file != stdout && std::fclose(file) != 0 && ok) {
+    ok = false;
+    error = writeFailure();
+  }
+  return ok || failed_;
+}
+
+bool flushStandardOutput(std::string& error) {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+  error = std::string("cannot write standard output: ") + std::strerror(errno);
+  return false;
+}
+
+}  // namespace zembrolt::sim
