@@ -33,6 +33,7 @@ bool Recorder::open(const std::string& path, bool overwrite,
 }
 
 void Recorder::add(const TickInput& input) {
+  if (file_ == nullptr) return;  // not recording: keep nothing
   std::lock_guard lock(mutex_);
   writer_.add(input);
 }

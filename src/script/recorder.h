@@ -29,7 +29,8 @@ class Recorder {
   bool open(const std::string& path, bool overwrite, const std::string& header,
             std::string& error);
   bool isOpen() const { return file_ != nullptr; }
-  // One tick's input, as the tick saw it. Memory only.
+  // One tick's input, as the tick saw it. Memory only; nothing before
+  // open() or after finish().
   void add(const TickInput& input);
   // Writes all that is left and closes FILE; false with `error` when any
   // write failed.

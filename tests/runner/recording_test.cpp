@@ -232,6 +232,18 @@ TEST_F(RecorderFile, AnExistingFileNeedsOverwrite) {
   EXPECT_EQ(readFile(path), "# new\n1\n");
 }
 
+TEST_F(RecorderFile, KeepsNothingWhenNotOpen) {
+  Recorder recorder;
+  for (int i = 0; i < 10; ++i) recorder.add(make({Key::Up}));
+  const fs::path path = dir_ / "later.txt";
+  std::string error;
+  ASSERT_TRUE(recorder.open(path, false, "", error)) << error;
+  recorder.add(make({}));
+  ASSERT_TRUE(recorder.finish(error)) << error;
+  recorder.add(make({Key::Down}));
+  EXPECT_EQ(readFile(path), "1\n");
+}
+
 TEST_F(RecorderFile, AFolderThatIsMissingIsNamed) {
   Recorder recorder;
   std::string error;
