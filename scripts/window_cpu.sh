@@ -9,16 +9,9 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(readlink -f "${1:-$root/build/src/zembrolt}")
 seconds=${2:-20}
-work=$(mktemp -d)
-fail() {
-  echo "window_cpu: $*" >&2
-  [ -f "$work/out.txt" ] && tail -20 "$work/out.txt" >&2
-  exit 1
-}
-
 source "$root/tests/e2e/x_session.sh"
 [ -x "$game" ] || fail "no game binary at $game"
-start_x_session
+start_x
 
 (cd "$root/assets" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
   SDL_VIDEODRIVER=x11 exec "$game" >"$work/out.txt" 2>&1) &

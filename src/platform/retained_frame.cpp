@@ -18,14 +18,26 @@ RetainedFrame::RetainedFrame(int width, int height)
       base_({basePixels_.data(), width, height,
              static_cast<std::ptrdiff_t>(width) * 4}) {}
 
+void RetainedFrame::forget() {
+  shown_.clear();
+  frameUnknown_ = true;
+}
+
 const std::vector<Rect>& RetainedFrame::draw(Canvas& frame,
                                              const DrawList& list) {
   changed_.clear();
   const std::size_t same = commonPrefix(list, shown_);
   kept_ = same;
-  if (same == list.size() && same == shown_.size()) return changed_;
+  if (same == list.size() && same == shown_.size() && !frameUnknown_) {
+    return changed_;
+  }
   advanceBase(list, same);
   putBackBase(frame, same);
+  if (frameUnknown_) {
+    frame.copyFrom(base_, {0, 0, width_, height_});
+    changed_.push_back({0, 0, width_, height_});
+    frameUnknown_ = false;
+  }
   for (std::size_t i = same; i < list.size(); ++i) {
     rasterise(frame, list[i]);
     changed_.push_back(commandBounds(list[i], width_, height_));

@@ -24,6 +24,10 @@ class RetainedFrame {
   // `list`. Answers the rectangles whose pixels may have changed.
   const std::vector<Rect>& draw(Canvas& frame, const DrawList& list);
 
+  // The frame's pixels were written by someone else: the next list is
+  // drawn on it whole, over a cleared screen.
+  void forget();
+
   // Draws of the list before the first that differs from the last list.
   std::size_t keptLastTime() const { return kept_; }
 
@@ -36,6 +40,7 @@ class RetainedFrame {
   DrawList shown_;             // what the frame shows
   std::vector<Rect> changed_;
   std::size_t kept_ = 0;
+  bool frameUnknown_ = false;
 
   void advanceBase(const DrawList& list, std::size_t upTo);
   void putBackBase(Canvas& frame, std::size_t from);
