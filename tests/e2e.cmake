@@ -11,3 +11,11 @@ add_test(NAME window_end_to_end
                  ${ZEMBROLT_MENU_CPU_LIMIT})
 set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
                      LABELS window)
+
+# A game recorded in the window, replayed headless and in the window.
+add_test(NAME replay_end_to_end
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/replay_e2e.sh
+                 $<TARGET_FILE:zembrolt> $<TARGET_FILE:zembrolt-sim>
+                 ${ZEMBROLT_ASSETS_DIR})
+set_tests_properties(replay_end_to_end PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE
+                     LABELS window)

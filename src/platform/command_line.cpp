@@ -30,6 +30,20 @@ const Option kOptions[] = {
      [](CommandLine& line, const std::string& value, std::string_view) {
        line.options.dataDir = value;
      }},
+    {"--record", Value::Path, "FILE",
+     "write every tick's input to FILE, to replay it later",
+     [](CommandLine& line, const std::string& value, std::string_view) {
+       line.options.recordPath = value;
+     }},
+    {"--force", Value::None, "", "with --record: overwrite FILE if it exists",
+     [](CommandLine& line, const std::string&, std::string_view) {
+       line.options.force = true;
+     }},
+    {"--replay", Value::Path, "FILE",
+     "play FILE back in the window (Escape stops, F is fullscreen)",
+     [](CommandLine& line, const std::string& value, std::string_view) {
+       line.options.replayPath = value;
+     }},
     {"--help", Value::None, "", "show this help and exit",
      [](CommandLine& line, const std::string&, std::string_view) {
        line.run = false;
@@ -91,6 +105,17 @@ std::string pathValue(const Option& option, const std::string* next,
   return ec ? "" : path.lexically_normal().string();
 }
 
+// Options that cannot go together; "" when they can.
+std::string optionClash(const GameOptions& options) {
+  if (!options.recordPath.empty() && !options.replayPath.empty()) {
+    return "--record and --replay cannot go together";
+  }
+  if (options.force && options.recordPath.empty()) {
+    return "--force goes with --record";
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args,
@@ -110,7 +135,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     }
     option->apply(line, value, version);
   }
-  return line;
+  if (!line.run) return line;
+  const std::string clash = optionClash(line.options);
+  return clash.empty() ? line : refuse(clash);
 }
 
 bool enterDataDir(const GameOptions& options, std::string& error) {

@@ -10,7 +10,10 @@
 namespace zembrolt {
 
 struct GameOptions {
-  std::string dataDir;  // absolute; empty keeps the working directory
+  std::string dataDir;     // absolute; empty keeps the working directory
+  std::string recordPath;  // absolute; empty: no recording
+  bool force = false;      // --record may overwrite an existing file
+  std::string replayPath;  // absolute; empty: play, not replay
 };
 
 // What the command line asks for: start the game, or exit at once.

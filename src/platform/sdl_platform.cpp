@@ -229,6 +229,29 @@ bool SdlPlatform::Impl::readScreen(std::vector<std::uint8_t>& rgba,
   return true;
 }
 
+// Puts back pixels readScreen gave, exactly: copied, not blended.
+void SdlPlatform::Impl::writeScreen(const std::vector<std::uint8_t>& rgba) {
+  const int w = screen.width();
+  const int h = screen.height();
+  if (rgba.size() != static_cast<std::size_t>(w) * h * 4) return;
+  if (canvas) {
+    for (int y = 0; y < h; ++y) {
+      std::memcpy(canvas->at(0, y), &rgba[static_cast<std::size_t>(y) * w * 4],
+                  static_cast<std::size_t>(w) * 4);
+    }
+    return;
+  }
+  if (!target) return;
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!copy) return;
+  SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderCopy(renderer, copy, nullptr, nullptr);
+  SDL_DestroyTexture(copy);
+}
+
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   impl_->screen.isScreen = true;
 }
@@ -276,6 +299,15 @@ void SdlPlatform::clearScreen() {
   impl_->dropDeadTextures();
   impl_->clear();
 }
+
+void SdlPlatform::keepScreen() {
+  std::string ignored;
+  if (!impl_->readScreen(impl_->keptScreen, ignored)) impl_->keptScreen.clear();
+}
+
+void SdlPlatform::restoreKeptScreen() { impl_->writeScreen(impl_->keptScreen); }
+
+void SdlPlatform::holdScreen(bool on) { impl_->screenHeld = on; }
 
 Picture& SdlPlatform::screen() { return impl_->screen; }
 

@@ -24,6 +24,13 @@ class SdlPlatform final : public Platform {
   std::string run(const std::function<void(Picture&, const TickInput&)>& tick,
                   int width, int height, int scale, const std::string& title);
 
+  // For replays: a copy of the screen as it is now, and putting it back.
+  void keepScreen();
+  void restoreKeptScreen();
+  // While held, the window loop no longer clears the screen before a tick,
+  // so what is on it stays shown (a replay's last frame).
+  void holdScreen(bool on);
+
   // Offscreen mode: a software screen of this size, no window.
   bool openOffscreen(int width, int height, std::string& error);
   // Offscreen through an SDL software renderer, drawing with textures and

@@ -92,6 +92,8 @@ struct SdlPlatform::Impl {
   bool movedThisFrame = false;
   bool pressHeldBack = false;
   bool fullscreenWanted = false;
+  bool screenHeld = false;
+  std::vector<std::uint8_t> keptScreen;  // RGBA, see keepScreen()
   int windowW = 0;
   int windowH = 0;
 
@@ -120,6 +122,7 @@ struct SdlPlatform::Impl {
   void draw(const SdlPicture& src, const raster::Affine& m);
   void drawText(const std::string& text);
   bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
+  void writeScreen(const std::vector<std::uint8_t>& rgba);
 
   // Textures of pictures (sdl_pictures.cpp).
   void dropTextures();

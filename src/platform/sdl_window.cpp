@@ -232,7 +232,7 @@ std::string SdlPlatform::run(
     const int ticks = pacer.frame(focused);
     for (int i = 0; i < ticks; ++i) {
       m.dropDeadTextures();
-      m.clear();
+      if (!m.screenHeld) m.clear();
       tick(m.screen, m.input);
     }
     if (ticks > 0) m.forgetTaps();

@@ -806,5 +806,39 @@ TEST_F(RendererPathTest, DebugPrintAndScreenshot) {
   EXPECT_EQ(read->rgba[3], 255);
 }
 
+// A replay's last frame: the screen kept and put back exactly, on the
+// exact canvas and on the renderer's target.
+TEST(KeptScreen, ComesBackPixelForPixel) {
+  using Open = bool (SdlPlatform::*)(int, int, std::string&);
+  for (const Open open :
+       {&SdlPlatform::openOffscreen, &SdlPlatform::openOffscreenRenderer}) {
+    SdlPlatform platform;
+    std::string error;
+    ASSERT_TRUE((platform.*open)(64, 48, error)) << error;
+    PictureRef picture = platform.newPictureFromDecoded(patternPicture(20, 9));
+    DrawImageOptions opts;
+    opts.translate(5, 7);
+    platform.drawPicture(platform.screen(), *picture, opts);
+    std::vector<Color> before;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) before.push_back(platform.screenPixel(x, y));
+    }
+    platform.keepScreen();
+    platform.clearScreen();
+    platform.fill(platform.screen(), {9, 8, 7, 255});
+    platform.restoreKeptScreen();
+    int wrong = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Color c = platform.screenPixel(x, y);
+        const Color& want = before[static_cast<std::size_t>(y) * 64 + x];
+        wrong +=
+            c.r != want.r || c.g != want.g || c.b != want.b || c.a != want.a;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zembrolt
