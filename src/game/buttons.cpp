@@ -1,5 +1,7 @@
+#include "game/courses.h"
 #include "game/game_state.h"
 #include "game/levels_design.h"
+#include "game/menu_layout.h"
 #include "game/menus.h"
 #include "game/state.h"
 
@@ -7,21 +9,17 @@ namespace zembrolt {
 
 namespace {
 // Every hit area is strict on all four sides.
-bool cursorIn(int left, int top, int right, int bottom) {
-  return game.screen.x_pos > left && game.screen.x_pos < right &&
-         game.screen.y_pos > top && game.screen.y_pos < bottom;
+bool cursorIn(const layout::Area& a) {
+  return game.screen.x_pos > a.left && game.screen.x_pos < a.right &&
+         game.screen.y_pos > a.top && game.screen.y_pos < a.bottom;
 }
 
-bool inDropDownArea() { return cursorIn(1000, 60, 1190, 300); }
-bool inOptionColumn() { return cursorIn(1000, 10, 1190, 300); }
-bool inOption(int k) { return cursorIn(1000, 60 * k, 1190, 60 * k + 60); }
+bool inDropDownArea() { return cursorIn(layout::dropDownArea); }
+bool inOptionColumn() { return cursorIn(layout::optionColumn); }
+bool inOption(int k) { return cursorIn(layout::optionHit(k)); }
 bool optionsShown() {
   return game.menus.is_main_menu && game.menus.is_menu_oppened;
 }
-
-void (*const levelBuilders[5])() = {set_first_level, set_second_level,
-                                    set_third_level, set_forth_level,
-                                    set_fifth_level};
 }  // namespace
 
 // True on the first look that finds the button held after one that found
@@ -37,7 +35,7 @@ bool mouseButtonDown(MouseButton button) {
 }
 
 bool is_menu_button_selected() {
-  return cursorIn(1140, 10, 1170, 50) && game.menus.is_main_menu;
+  return cursorIn(layout::menuButtonHit) && game.menus.is_main_menu;
 }
 bool is_first_option_selected() { return inOption(1) && optionsShown(); }
 bool is_second_option_selected() { return inOption(2) && optionsShown(); }
@@ -57,7 +55,7 @@ bool is_not_third_option_selected() {
 }
 
 bool is_grid_clicked() {
-  return cursorIn(1150, 20, 1180, 50) && !game.menus.is_main_menu &&
+  return cursorIn(layout::backButton) && !game.menus.is_main_menu &&
          (game.menus.lev || game.menus.cont);
 }
 
@@ -65,13 +63,10 @@ bool is_play_button_area() {
   const long long dx = game.screen.x_pos - game.menus.x_center_coord;
   const long long dy = game.screen.y_pos - game.menus.y_center_coord;
   const long long r = game.menus.radius_coord;
-  return cursorIn(500, 200, 720, 260) && dx * dx + dy * dy <= r * r;
+  return cursorIn(layout::playHit) && dx * dx + dy * dy <= r * r;
 }
 
-bool is_level_tile(int k) {
-  const int left = 50 + 220 * (k - 1);
-  return cursorIn(left, 200, left + 220, 360);
-}
+bool is_level_tile(int k) { return cursorIn(layout::levelTile(k)); }
 
 void play_button_is_clicked() {
   if (is_play_button_area() && game.menus.is_main_menu &&
@@ -143,10 +138,10 @@ void backAreaStep() {
 // The press is taken before the level number is looked at, so a press on
 // a tile during a course is used up and does nothing.
 void levelTilesStep() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= courseCount(); ++k) {
     if (is_level_tile(k) && !game.menus.is_main_menu && game.menus.lev &&
         mouseButtonDown(MouseButton::Left)) {
-      if (game.screen.level_num == 0) levelBuilders[k - 1]();
+      if (game.screen.level_num == 0) set_course(k);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
+#include "game/menu_layout.h"
 #include "game/menus.h"
 #include "game/music.h"
 #include "game/state.h"
@@ -12,10 +13,11 @@ namespace zembrolt {
 namespace {
 // A menu picture goes on top of the decorations; a changed picture is
 // appended again rather than replaced, so the newest shows.
-void appendMenuPicture(const std::string& path, vector2 min, vector2 max) {
+void appendMenuPicture(const std::string& path, const layout::Area& at) {
   game.slots.box_str = path;
   prefetchGraphics();
-  game.lvl.add_uninteractable_image(newSpecialBox(min, max));
+  game.lvl.add_uninteractable_image(
+      newSpecialBox(newV2(at.left, at.top), newV2(at.right, at.bottom)));
 }
 
 std::string optionPicture(bool selected, const char* name) {
@@ -38,35 +40,33 @@ void set_main_menu() {
 
 void create_menu_button() {
   if (!game.menus.is_main_menu) return;
-  appendMenuPicture("images/main_menu/menu.png", newV2(1140, 10),
-                    newV2(1200, 100));
+  appendMenuPicture("images/main_menu/menu.png", layout::menuButtonPicture);
 }
 
 void create_play_button() {
   if (!game.menus.is_main_menu) return;
-  appendMenuPicture("images/main_menu/play.png", newV2(565, 190),
-                    newV2(650, 250));
+  appendMenuPicture("images/main_menu/play.png", layout::playPicture);
 }
 
 void create_first_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
   appendMenuPicture(
       optionPicture(game.menus.is_1_menu_button_sellected, "controls.png"),
-      newV2(1000, 60), newV2(1180, 120));
+      layout::optionPicture(1));
 }
 
 void create_second_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
   appendMenuPicture(
       optionPicture(game.menus.is_menu_button_2_sellected, "levels.png"),
-      newV2(1000, 120), newV2(1180, 180));
+      layout::optionPicture(2));
 }
 
 void create_third_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
   appendMenuPicture(
       optionPicture(game.menus.is_menu_button_3_sellected, "quit.png"),
-      newV2(1000, 180), newV2(1180, 240));
+      layout::optionPicture(3));
 }
 
 }  // namespace zembrolt

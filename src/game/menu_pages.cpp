@@ -1,11 +1,17 @@
 #include "game/game_state.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
+#include "game/menu_layout.h"
 #include "game/menus.h"
 
 namespace zembrolt {
 
 namespace {
+void addPicture(const layout::Area& at) {
+  game.lvl.add_uninteractable_image(
+      newSpecialBox(newV2(at.left, at.top), newV2(at.right, at.bottom)));
+}
+
 // Both pages: an empty store, their background and the back button.
 void beginPage(const char* background) {
   game.lvl.Instantiate(100, 100);
@@ -14,8 +20,7 @@ void beginPage(const char* background) {
   prefetchGraphics();
   game.slots.box_str = "images/main_menu/grid.png";
   prefetchGraphics();
-  game.lvl.add_uninteractable_image(
-      newSpecialBox(newV2(1150, 20), newV2(1180, 50)));
+  addPicture(layout::backButton);
 }
 }  // namespace
 
@@ -27,8 +32,7 @@ void set_second_page() {
   beginPage("images/main_menu/purple.png");
   game.slots.box_str = "images/balls/nivoi.png";
   prefetchGraphics();
-  game.lvl.add_uninteractable_image(
-      newSpecialBox(newV2(50, 200), newV2(1150, 400)));
+  addPicture(layout::tileStripPicture);
 }
 
 }  // namespace zembrolt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/input.h"
+#include "game/menu_layout.h"
 
 namespace zembrolt {
 
@@ -17,9 +18,9 @@ struct MenuState {
   bool mouseBtnIsDown = false;
 
   // The play button's circle.
-  int x_center_coord = 610;
-  int y_center_coord = 230;
-  int radius_coord = 110;
+  int x_center_coord = layout::playCircleX;
+  int y_center_coord = layout::playCircleY;
+  int radius_coord = layout::playCircleRadius;
 };
 
 void set_main_menu();

@@ -6,6 +6,7 @@
 
 #include "game/ball.h"
 #include "game/context.h"
+#include "game/courses.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/graphic_slots.h"
@@ -27,25 +28,15 @@ AudioSystem* boundAudio = nullptr;
 
 void win() {
   playEffect(game.music.audioPlayerWin);
-  switch (game.screen.level_num) {
-    case 1:
-      set_second_level();
-      break;
-    case 2:
-      set_third_level();
-      break;
-    case 3:
-      set_forth_level();
-      break;
-    case 4:
-      set_fifth_level();
-      break;
-    case 5:
+  const int course = game.screen.level_num;
+  if (course >= 1 && course <= courseCount()) {
+    const int next = courseAfter(course);
+    if (next != 0) {
+      set_course(next);
+    } else {
       game.screen.level_num = 0;
       set_main_menu();
-      break;
-    default:
-      break;
+    }
   }
   say("GG\n");
 }

@@ -16,10 +16,6 @@ using namespace zembrolt;
 
 namespace {
 
-void (*const builders[5])() = {set_first_level, set_second_level,
-                               set_third_level, set_forth_level,
-                               set_fifth_level};
-
 BallState stateOf(const ball& b) {
   return BallState{b.position.X, b.position.Y, b.verticalSpeed,
                    b.horisonatalSpeed, b.isGrounded};
@@ -54,7 +50,7 @@ Driver::Driver() {
 
 Driver::~Driver() { resetGameState(); }
 
-void Driver::buildCourse(int k) { builders[k - 1](); }
+void Driver::buildCourse(int k) { set_course(k); }
 
 Snapshot Driver::snapshot() const {
   Snapshot s;

@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "game/level.h"
+#include "game/courses.h"
 #include "game/game_state.h"
+#include "game/level.h"
+#include "game/menu_layout.h"
 #include "game_driver.h"
 
 namespace {
@@ -344,8 +346,9 @@ std::string menuPrelude(int course) {
                 "main menu built; cursor on the play button, mouse released") +
            line("1 cursor=610,230 mouse", "click: course 1 starts");
   }
-  const std::string tile =
-      "cursor=" + std::to_string(160 + 220 * (course - 1)) + ",280";
+  const zembrolt::layout::Area t = zembrolt::layout::levelTile(course);
+  const std::string tile = "cursor=" + std::to_string((t.left + t.right) / 2) +
+                           "," + std::to_string((t.top + t.bottom) / 2);
   const std::string k = std::to_string(course);
   return line("1 cursor=1150,30",
               "main menu built; the cursor on the menu button opens the "
@@ -456,7 +459,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2 || args[0] != "search") return usage();
   Options o;
   o.course = std::atoi(args[1].c_str());
-  if (o.course < 1 || o.course > 5) return usage();
+  if (o.course < 1 || o.course > zembrolt::courseCount()) return usage();
   for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
     const std::string& name = args[i];
     const std::string& value = args[i + 1];

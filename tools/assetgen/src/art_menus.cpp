@@ -1,8 +1,11 @@
 // Menu screens, buttons and the course-select strip.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art.h"
+#include "game/courses.h"
+#include "game/menu_layout.h"
 #include "palette.h"
 #include "scenery.h"
 
@@ -389,25 +392,29 @@ Image courseTile(const ImageSet& set, const Font& font, int course,
 }
 
 Image courseStrip(const ImageSet& set, const Font& font) {
-  Image strip(1100, 160);
-  const struct {
+  namespace layout = zembrolt::layout;
+  const int count = zembrolt::courseCount();
+  Image strip(layout::tileWidth * count, layout::tileHeight);
+  struct Look {
     const char* name;
     std::vector<RGBA> accent;
-  } tiles[5] = {
+  };
+  const std::array<Look, 5> tiles = {{
       {"Ice", {pal::ice0, pal::ice1, pal::ice2}},
       {"Cave", {pal::green0, pal::green1, pal::green2}},
       {"City", {pal::red0, pal::red1, pal::red2}},
       {"Moon", {pal::night, pal::slate, pal::steel}},
       {"Desert", {pal::sand0, pal::sand1, pal::sand2}},
-  };
-  for (int i = 0; i < 5; ++i) {
-    // Each tile fills its click area exactly: picture x 220i+1 .. 220i+219,
-    // y 1..159; the one-pixel gaps between tiles stay transparent.
+  }};
+  for (int i = 0; i < count; ++i) {
+    // Each tile fills its click area exactly but for a one-pixel edge, so
+    // the gaps between tiles stay transparent.
+    const Look& look = tiles.at(std::size_t(i));
     const Image tile =
-        courseTile(set, font, i + 1, tiles[i].name, tiles[i].accent)
+        courseTile(set, font, i + 1, look.name, look.accent)
             .upscaled(kPixel)
-            .cropped(1, 1, 219, 159);
-    strip.blit(tile, 220 * i + 1, 1);
+            .cropped(1, 1, layout::tileWidth - 1, layout::tileHeight - 1);
+    strip.blit(tile, layout::tileWidth * i + 1, 1);
   }
   return strip;
 }

@@ -10,6 +10,7 @@
 
 #include "art.h"
 #include "audio.h"
+#include "game/courses.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     ok &= writeImage(sheetPath, ag::contactSheet(images, font));
   if (!iconDir.empty()) ok &= writeIcons(iconDir, desktopIcon(images));
   if (!previewDir.empty())
-    for (int c = 1; c <= 5; ++c)
+    for (int c = 1; c <= zembrolt::courseCount(); ++c)
       ok &= writeImage(previewDir / ("course_" + std::to_string(c) + ".png"),
                        ag::composeCourse(images, c));
   if (!previewDir.empty())

@@ -1,0 +1,49 @@
+// The five courses as data: what the game builds, what the level-select
+// tiles show and what the shot search plays all come from this one table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zembrolt {
+
+struct Bounds {
+  double minX, minY, maxX, maxY;
+};
+
+// A box, or a slope when `missing` names its empty corner ("top-left"...).
+struct PiecePlace {
+  Bounds at;
+  const char* missing = nullptr;
+};
+
+// Pieces built while one box picture is loaded; slopes take the course's
+// slope picture instead.
+struct PieceGroup {
+  const char* boxPicture;
+  std::vector<PiecePlace> pieces;
+};
+
+struct CourseDesign {
+  int number;
+  double startX, startY;
+  const char* track;
+  double gravity;
+  double airFriction;
+  double groundFriction;
+  const char* background;
+  const char* slopePicture;        // nullptr: the slot keeps the picture it has
+  std::vector<PieceGroup> groups;  // in load order
+  Bounds hole;
+};
+
+// Courses 1..courseCount(), in playing order.
+const std::vector<CourseDesign>& courseTable();
+int courseCount();
+const CourseDesign& courseDesign(int number);  // 1-based
+
+// The screen that follows a sunk ball on course `number`: the next course,
+// or 0 (the main menu) after the last.
+int courseAfter(int number);
+
+}  // namespace zembrolt
