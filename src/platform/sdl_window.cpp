@@ -149,7 +149,10 @@ bool SdlPlatform::Impl::openWindow(int width, int height, int scale,
                                    const std::string& title, bool& vsync,
                                    double& refreshHz, std::string& error) {
   if (!startVideo(error)) return false;
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // Hidden until the renderer is settled: making an OpenGL renderer may
+  // recreate the window, and an unmap and map in quick succession can leave
+  // SDL waiting for ever on a window manager's MapNotify.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (fullscreenWanted) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = windowW > 0 ? windowW : width * scale;
   const int h = windowH > 0 ? windowH : height * scale;
@@ -219,6 +222,7 @@ std::string SdlPlatform::run(
     m.release();
     return error;
   }
+  SDL_ShowWindow(m.window);
 
   const Uint64 start = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
