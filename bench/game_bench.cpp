@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/ball.h"
+#include "game/courses.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/levels_design.h"
@@ -61,16 +62,12 @@ void BM_FlightTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FlightTick);
 
-void (*const builders[])() = {set_first_level, set_second_level,
-                              set_third_level, set_forth_level,
-                              set_fifth_level};
-
 void BM_BuildCourse(benchmark::State& state) {
   Session s;
-  const auto build = builders[state.range(0) - 1];
-  for (auto _ : state) build();
+  const int course = static_cast<int>(state.range(0));
+  for (auto _ : state) set_course(course);
 }
-BENCHMARK(BM_BuildCourse)->DenseRange(1, 5);
+BENCHMARK(BM_BuildCourse)->DenseRange(1, courseCount());
 
 }  // namespace
 }  // namespace zembrolt::bench
