@@ -11,5 +11,5 @@ if(TARGET zembrolt-assetgen)
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/assetgen-check
       -P ${CMAKE_SOURCE_DIR}/tools/assetgen/check_reproducible.cmake)
   set_tests_properties(assetgen_reproduces_committed_assets PROPERTIES
-    TIMEOUT 600 LABELS assets)
+    TIMEOUT 600 COST 500 LABELS assets)
 endif()

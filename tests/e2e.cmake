@@ -9,7 +9,9 @@ add_test(NAME window_end_to_end
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh
                  $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR}
                  ${ZEMBROLT_MENU_CPU_LIMIT})
-set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
+# The window tests wait on the game's real time far more than they use the
+# processor, so they run beside the others; a high cost starts them first.
+set_tests_properties(window_end_to_end PROPERTIES TIMEOUT 240 COST 1000
                      LABELS window)
 
 # A game recorded in the window, replayed headless and in the window.
@@ -17,5 +19,5 @@ add_test(NAME replay_end_to_end
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/replay_e2e.sh
                  $<TARGET_FILE:zembrolt> $<TARGET_FILE:zembrolt-sim>
                  ${ZEMBROLT_ASSETS_DIR})
-set_tests_properties(replay_end_to_end PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE
+set_tests_properties(replay_end_to_end PROPERTIES TIMEOUT 400 COST 2000
                      LABELS window)

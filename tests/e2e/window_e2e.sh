@@ -14,8 +14,7 @@ start_x
 # --- first run: menus, a shot, fullscreen, keys, Escape -------------------
 start_game "$game"
 [ "$(window_size)" = "1200x600" ] || fail "window is $(window_size), not 1200x600"
-sleep 1.5
-menu_title=$(region 300x120+450+40)
+menu_title=$(settled_region 300x120+450+40 20) || fail "the menu did not show"
 
 # CPU use at the menu over 3 seconds, in percent of one core.
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
@@ -34,9 +33,7 @@ loud=$(head -c 176400 "$work/audio.raw" | tr -d '\000' | wc -c)
 xdotool mousemove --window "$wid" 610 230 click 1
 wait_region_change 300x120+450+40 "$menu_title" 5 ||
   fail "the play button did not start course 1"
-sleep 0.5
-shot course1
-start_spot=$(region 28x28+100+72)
+start_spot=$(settled_region 28x28+100+72 20) || fail "course 1 did not settle"
 
 xdotool keydown Left
 sleep 0.4
@@ -48,25 +45,25 @@ xdotool key f
 wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1600'" ||
   fail "F did not make the window fullscreen ($(window_size))"
 # Back to the menu, then click play through the letterboxed fullscreen:
-# 1200x600 scaled by 4/3 to 1600x800, 50 pixels of border above.
+# 1200x600 scaled by 4/3 to 1600x800, 50 pixels of border above, so the
+# title sits at 400x160+600+103.
 xdotool key 1
-sleep 0.5
+wait_region_like 400x160+600+103 "$menu_title" 10 ||
+  fail "digit 1 did not return to the main menu in fullscreen"
 xdotool mousemove --window "$wid" 813 357 click 1
-sleep 0.8
-shot fullscreen_course1
+wait_region_change 400x160+600+103 "$menu_title" 10 ||
+  fail "the click in fullscreen did not land on the play button"
 xdotool key f
 wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1200'" ||
   fail "F again did not return to 1200x600 ($(window_size))"
 [ "$(window_size)" = "1200x600" ] || fail "window is $(window_size) after fullscreen"
-sleep 0.5
-differs "$menu_title" "$(region 300x120+450+40)" ||
-  fail "the click in fullscreen did not land on the play button"
+# Back in the window, still on the course.
+wait_region_change 300x120+450+40 "$menu_title" 10 ||
+  fail "leaving fullscreen lost the course"
 
-xdotool key backslash
-sleep 0.3
-xdotool key 1
-sleep 0.5
-differs "$menu_title" "$(region 300x120+450+40)" && fail "digit 1 did not return to the main menu"
+xdotool key backslash key 1
+wait_region_like 300x120+450+40 "$menu_title" 10 ||
+  fail "digit 1 did not return to the main menu"
 
 xdotool key Escape
 wait_game_end 10 Escape
@@ -74,7 +71,7 @@ grep -qx 'exiting...' "$work/out.txt" || fail "no 'exiting...' line"
 
 # --- second run: closed through the window manager -------------------------
 start_game "$game"
-sleep 1
+settled_region 300x120+450+40 20 >/dev/null || fail "the menu did not show"
 wmctrl -c Zembrolt || xdotool windowclose "$wid"
 wait_game_end 10 "closing the window"
 echo "PASS: window end-to-end"

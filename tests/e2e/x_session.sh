@@ -102,3 +102,26 @@ wait_region_change() { # crop reference seconds
   done
   return 1
 }
+wait_region_like() { # crop reference seconds
+  local end=$((SECONDS + $3))
+  while [ $SECONDS -lt $end ]; do
+    differs "$2" "$(region "$1")" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+# Prints a region's colour once it has something drawn and stays the same
+# over two looks; waits up to $2 seconds.
+settled_region() { # crop seconds
+  local end=$((SECONDS + $2)) before="" now
+  while [ $SECONDS -lt $end ]; do
+    now=$(region "$1")
+    if [ "$now" = "$before" ] && [ "$now" != "0 0 0" ]; then
+      echo "$now"
+      return 0
+    fi
+    before=$now
+    sleep 0.2
+  done
+  return 1
+}
