@@ -20,6 +20,7 @@ struct GraphicSlots {
   DecodedRef special_box_graphic;
   DecodedRef holeGraphic;
   uninteractableImage backgroundImage;
+  DecodedRef backgroundSource;  // what backgroundImage was made from, if any
 };
 
 void prefetchGraphics();

@@ -159,6 +159,7 @@ void level::clear() {
   }
   NumOfShapes = 0;
   num_of_uninteractable_image = 0;
+  shown_.clear();
 }
 
 void level::reset() {
@@ -262,12 +263,17 @@ void level::dropCoveredDecorations() {
     uninteractable_image_array[i] = uninteractableImage{};
   }
   num_of_uninteractable_image = out;
+  shown_.clear();
+  for (std::int64_t i = 0; i < out; ++i) {
+    shown_.add(i, uninteractable_image_array[i]);
+  }
 }
 
 bool level::add_uninteractable_image(const uninteractableImage& u) {
   if (num_of_uninteractable_image >= maxLevelObjects) dropCoveredDecorations();
   if (num_of_uninteractable_image >= maxLevelObjects) return false;
   uninteractable_image_array[num_of_uninteractable_image] = u;
+  shown_.add(num_of_uninteractable_image, u);
   ++num_of_uninteractable_image;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/decorations_shown.h"
 #include "game/shape.h"
 
 namespace zembrolt {
@@ -30,8 +31,12 @@ struct level {
   bool add_uninteractable_image(const uninteractableImage& u);
   // Drops every piece, as before the first tick.
   void reset();
+  // The decorations that add pixels to the screen, oldest first.
+  const DecorationsShown& decorationsShown() const { return shown_; }
 
  private:
+  DecorationsShown shown_;
+
   bool addShape(const std::shared_ptr<shape>& s);
   void clear();
   void dropCoveredDecorations();

@@ -32,6 +32,11 @@ class Picture {
   virtual ~Picture() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // Pictures with the same non-zero key have the same pixels, each fully
+  // opaque or fully clear: drawn again through the same transform, such a
+  // picture gives the pixels it gave before, whatever was drawn between.
+  // 0 makes no such promise. The key holds until the picture is filled.
+  virtual std::uintptr_t repeatKey() const = 0;
 };
 using PictureRef = std::shared_ptr<Picture>;
 

@@ -63,6 +63,19 @@ SDL_Texture* SdlPlatform::Impl::textureFor(const DecodedRef& picture) {
   return texture;
 }
 
+bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
+  const auto found = alphaKinds.find(picture.get());
+  if (found != alphaKinds.end() && !found->second.owner.expired()) {
+    return found->second.binary;
+  }
+  // A new picture, maybe at the address of one that is gone.
+  std::erase_if(alphaKinds,
+                [](const auto& e) { return e.second.owner.expired(); });
+  const bool binary = raster::alphaIsBinary(*picture);
+  alphaKinds.emplace(picture.get(), AlphaKind{picture, binary});
+  return binary;
+}
+
 DecodedRef SdlPlatform::decodePicture(const std::string& path) {
   if (path.empty()) return nullptr;
   auto& cache = impl_->decoded;
@@ -81,7 +94,10 @@ PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {
   const std::size_t needed =
       static_cast<std::size_t>(decoded->width) * decoded->height * 4;
   if (decoded->rgba.size() < needed) return nullptr;
-  return std::make_shared<SdlPicture>(decoded->width, decoded->height, decoded);
+  auto picture =
+      std::make_shared<SdlPicture>(decoded->width, decoded->height, decoded);
+  picture->opaqueOrClear = impl_->repeatable(decoded);
+  return picture;
 }
 
 PictureRef SdlPlatform::newBlankPicture(int w, int h) {
@@ -98,6 +114,7 @@ void SdlPlatform::fill(Picture& picture, Color color) {
   }
   // Filling replaces every pixel: what was decoded is no longer needed.
   p->decoded.reset();
+  p->opaqueOrClear = false;
   p->color = color;
 }
 

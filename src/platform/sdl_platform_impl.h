@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,11 +28,17 @@ class SdlPicture final : public Picture {
       : w(w), h(h), decoded(std::move(decoded)) {}
   int width() const override { return w; }
   int height() const override { return h; }
+  std::uintptr_t repeatKey() const override {
+    return decoded && opaqueOrClear
+               ? reinterpret_cast<std::uintptr_t>(decoded.get())
+               : 0;
+  }
 
   int w;
   int h;
   DecodedRef decoded;  // when null, the picture is all `color`
   Color color{0, 0, 0, 0};
+  bool opaqueOrClear = false;  // every texel of `decoded` has alpha 0 or 255
   bool isScreen = false;
 };
 
@@ -140,7 +147,6 @@ struct SdlPlatform::Impl {
   void draw(const SdlPicture& src, const raster::Affine& m);
   void drawText(const std::string& text);
   void record(raster::DrawCommand command);
-  bool repeatable(const DecodedRef& picture);
   void drawScreen();
   void clearTarget();
   void forgetLonePictures();
@@ -148,7 +154,8 @@ struct SdlPlatform::Impl {
   bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
   void writeScreen(const std::vector<std::uint8_t>& rgba);
 
-  // Textures of pictures (sdl_pictures.cpp).
+  // Pictures and their textures (sdl_pictures.cpp).
+  bool repeatable(const DecodedRef& picture);
   void dropTextures();
   void dropDeadTextures();
   SDL_Texture* textureFor(const DecodedRef& picture);

@@ -18,7 +18,12 @@ DecodedRef FakePlatform::decodePicture(const std::string& path) {
 
 PictureRef FakePlatform::newPictureFromDecoded(const DecodedRef& d) {
   if (!d) return nullptr;
-  return std::make_shared<FakePicture>(d->width, d->height, sources_[d.get()]);
+  const std::string& source = sources_[d.get()];
+  auto picture = std::make_shared<FakePicture>(d->width, d->height, source);
+  if (opaque.count(source)) {
+    picture->key = keys_.try_emplace(source, keys_.size() + 1).first->second;
+  }
+  return picture;
 }
 
 PictureRef FakePlatform::newBlankPicture(int w, int h) {
@@ -27,7 +32,9 @@ PictureRef FakePlatform::newBlankPicture(int w, int h) {
 }
 
 void FakePlatform::fill(Picture& picture, Color color) {
-  static_cast<FakePicture&>(picture).fillColor = color;
+  auto& p = static_cast<FakePicture&>(picture);
+  p.fillColor = color;
+  p.key = 0;
 }
 
 void FakePlatform::drawPicture(Picture&, const Picture& src,
