@@ -29,11 +29,11 @@ class NullPlatform final : public Platform {
  public:
   NullPicture screenPicture{1200, 600};
 
-  DecodedRef decodePicture(const std::string& path) override {
-    if (path.empty()) return nullptr;
-    static const auto picture =
+  const DecodedRef& decodePicture(const std::string& path) override {
+    static const DecodedRef none;
+    static const DecodedRef picture =
         std::make_shared<const DecodedPicture>(DecodedPicture{100, 100, {}});
-    return picture;
+    return path.empty() ? none : picture;
   }
   PictureRef newPictureFromDecoded(const DecodedRef& d) override {
     if (!d) return nullptr;

@@ -12,6 +12,12 @@ std::array<std::uint64_t, 6> bitsOf(const GeoM& m) {
   std::memcpy(bits.data(), entries, sizeof entries);
   return bits;
 }
+bool sameBits(const std::array<std::uint64_t, 6>& a,
+              const std::array<std::uint64_t, 6>& b) {
+  std::uint64_t differ = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differ |= a[i] ^ b[i];
+  return differ == 0;
+}
 }  // namespace
 
 void DecorationsShown::add(std::int64_t index, const uninteractableImage& u) {
@@ -23,7 +29,7 @@ void DecorationsShown::add(std::int64_t index, const uninteractableImage& u) {
   if (e.picture != 0) {
     // Newest first: a hovered menu repeats what it appended last tick.
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
-      if (it->picture == e.picture && it->transform == e.transform) {
+      if (it->picture == e.picture && sameBits(it->transform, e.transform)) {
         shown_.erase(std::next(it).base());
         break;
       }

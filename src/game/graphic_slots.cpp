@@ -27,7 +27,7 @@ void prefetchGraphics() {
   s.triangleGraphic = p.decodePicture(s.triangle_str);
   s.boxGraphic = p.decodePicture(s.box_str);
   s.special_box_graphic = p.decodePicture(s.box_str);
-  DecodedRef background = p.decodePicture(s.backgroung_str);
+  const DecodedRef& background = p.decodePicture(s.backgroung_str);
   s.holeGraphic = p.decodePicture(s.hole_str);
   // The menus reload the slots for every picture they append, many a tick
   // while hovered: the background shown stays when its picture is the same.

@@ -1,6 +1,7 @@
 #include "game/level.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/ball.h"
@@ -269,11 +270,11 @@ void level::dropCoveredDecorations() {
   }
 }
 
-bool level::add_uninteractable_image(const uninteractableImage& u) {
+bool level::add_uninteractable_image(uninteractableImage u) {
   if (num_of_uninteractable_image >= maxLevelObjects) dropCoveredDecorations();
   if (num_of_uninteractable_image >= maxLevelObjects) return false;
-  uninteractable_image_array[num_of_uninteractable_image] = u;
   shown_.add(num_of_uninteractable_image, u);
+  uninteractable_image_array[num_of_uninteractable_image] = std::move(u);
   ++num_of_uninteractable_image;
   return true;
 }

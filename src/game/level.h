@@ -28,7 +28,7 @@ struct level {
   // A full store or a missing piece is refused; answers whether it was added.
   bool addBox(const std::shared_ptr<box>& b);
   bool addTriangle(const std::shared_ptr<triangle>& t);
-  bool add_uninteractable_image(const uninteractableImage& u);
+  bool add_uninteractable_image(uninteractableImage u);
   // Drops every piece, as before the first tick.
   void reset();
   // The decorations that add pixels to the screen, oldest first.

@@ -76,17 +76,22 @@ bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
   return binary;
 }
 
-DecodedRef SdlPlatform::decodePicture(const std::string& path) {
-  if (path.empty()) return nullptr;
-  auto& cache = impl_->decoded;
-  const auto found = cache.find(path);
-  if (found != cache.end()) return found->second;
-
-  // Failures are remembered too: asking again does no file I/O either way.
-  std::string reason;
-  DecodedRef result = decodePngFile(path, reason);
-  cache.emplace(path, result);
-  return result;
+const DecodedRef& SdlPlatform::decodePicture(const std::string& path) {
+  static const DecodedRef none;
+  if (path.empty()) return none;
+  Impl& m = *impl_;
+  for (const Impl::RecentDecode& r : m.recentDecodes) {
+    if (r.path && *r.path == path) return *r.picture;
+  }
+  auto found = m.decoded.find(path);
+  if (found == m.decoded.end()) {
+    // Failures are remembered too: asking again does no file I/O either way.
+    std::string reason;
+    found = m.decoded.emplace(path, decodePngFile(path, reason)).first;
+  }
+  m.recentDecodes[m.nextRecentDecode] = {&found->first, &found->second};
+  m.nextRecentDecode = (m.nextRecentDecode + 1) % m.recentDecodes.size();
+  return found->second;
 }
 
 PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {

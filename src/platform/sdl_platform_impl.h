@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -123,6 +124,15 @@ struct SdlPlatform::Impl {
   int windowH = 0;
 
   std::unordered_map<std::string, DecodedRef> decoded;
+  // The game reloads all its picture slots for every menu picture it adds,
+  // many times a tick while a menu is hovered: the last few paths asked
+  // for answer without hashing. Entries point into `decoded`.
+  struct RecentDecode {
+    const std::string* path = nullptr;
+    const DecodedRef* picture = nullptr;
+  };
+  std::array<RecentDecode, 8> recentDecodes{};
+  std::size_t nextRecentDecode = 0;
   DecodedRef fontAtlas;
 
   // One texture per decoded picture, however many pictures are made of it.

@@ -4,16 +4,17 @@
 
 namespace zembrolt::testing {
 
-DecodedRef FakePlatform::decodePicture(const std::string& path) {
+const DecodedRef& FakePlatform::decodePicture(const std::string& path) {
+  static const DecodedRef none;
   decoded.push_back(path);
-  if (path.empty() || missing.count(path)) return nullptr;
+  if (path.empty() || missing.count(path)) return none;
   auto d = std::make_shared<DecodedPicture>();
   auto size = sizes.find(path);
   d->width = size == sizes.end() ? defaultWidth : size->second.first;
   d->height = size == sizes.end() ? defaultHeight : size->second.second;
   sources_[d.get()] = path;
-  keep_.push_back(d);
-  return d;
+  keep_.push_back(std::move(d));
+  return keep_.back();
 }
 
 PictureRef FakePlatform::newPictureFromDecoded(const DecodedRef& d) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -57,7 +58,7 @@ class FakePlatform final : public Platform {
   std::vector<std::string> printed;
   FakePicture screenPicture{1200, 600, "screen"};
 
-  DecodedRef decodePicture(const std::string& path) override;
+  const DecodedRef& decodePicture(const std::string& path) override;
   PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
   PictureRef newBlankPicture(int w, int h) override;
   void fill(Picture& picture, Color color) override;
@@ -71,7 +72,7 @@ class FakePlatform final : public Platform {
  private:
   std::map<const DecodedPicture*, std::string> sources_;
   std::map<std::string, std::uintptr_t> keys_;
-  std::vector<DecodedRef> keep_;
+  std::deque<DecodedRef> keep_;  // answers stay where they are
 };
 
 // Records every audio call as "<verb> <path>".
