@@ -59,15 +59,32 @@ void BM_FrameCopy(benchmark::State& state) {
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 // Runs tick() in the benchmark loop and reports the mean tick as a number
-// of full-frame copies, the copy timed right after.
+// of full-frame copies, the copy timed right after, and as a number of
+// main-menu ticks when their time is given.
 template <typename Tick>
-void runScene(benchmark::State& state, Tick&& tick) {
+void runScene(benchmark::State& state, Tick&& tick, double menuTick = 0) {
   const auto start = Clock::now();
   for (auto _ : state) tick();
   const double seconds =
       std::chrono::duration<double>(Clock::now() - start).count();
   const double perTick = seconds / static_cast<double>(state.iterations());
   state.counters["frame_copies"] = perTick / frameCopySeconds();
+  if (menuTick > 0) state.counters["menu_ticks"] = perTick / menuTick;
+}
+
+// Seconds one tick takes: the median of many batches.
+template <typename Tick>
+double tickSeconds(Tick&& tick) {
+  constexpr int batch = 100;
+  std::vector<double> times;
+  for (int i = 0; i < 101; ++i) {
+    const auto start = Clock::now();
+    for (int k = 0; k < batch; ++k) tick();
+    times.push_back(
+        std::chrono::duration<double>(Clock::now() - start).count() / batch);
+  }
+  std::nth_element(times.begin(), times.begin() + 50, times.end());
+  return times[50];
 }
 
 // The game on the offscreen 1200x600 screen, after its first tick.
@@ -110,25 +127,31 @@ void BM_MenuTickDrawn(benchmark::State& state) {
 BENCHMARK(BM_MenuTickDrawn)->Unit(benchmark::kMicrosecond);
 
 // The cursor resting on the menu button after the decorations reached their
-// cap of 2000 (three more a tick, the covered ones dropped at the cap).
+// cap of 2000 (six more a tick, the covered ones dropped at the cap). Also
+// reported against the resting menu's tick, timed first in the same session:
+// hovering must stay within twice that.
 void BM_HoverAtCapTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
+  const double menuTick = tickSeconds([&] { s.tick(); });
   s.hoverMenuButton();
   while (game.lvl.num_of_uninteractable_image < 1990) s.tick();
-  runScene(state, [&] { s.tick(); });
+  runScene(
+      state, [&] { s.tick(); }, menuTick);
 }
 BENCHMARK(BM_HoverAtCapTickDrawn)->Unit(benchmark::kMicrosecond);
 
 // The cursor resting on the menu button after this many ticks there: ten
 // seconds, and ten minutes (the list filled to the cap and cut back many
-// times). The cost must not grow with the stay.
+// times). The cost must not grow with the stay (`menu_ticks` as above).
 void BM_HoverTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
+  const double menuTick = tickSeconds([&] { s.tick(); });
   s.hoverMenuButton();
   for (std::int64_t i = 0; i < state.range(0); ++i) s.tick();
-  runScene(state, [&] { s.tick(); });
+  runScene(
+      state, [&] { s.tick(); }, menuTick);
 }
 BENCHMARK(BM_HoverTickDrawn)
     ->Arg(600)

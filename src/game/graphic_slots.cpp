@@ -27,11 +27,17 @@ void prefetchGraphics() {
   s.triangleGraphic = p.decodePicture(s.triangle_str);
   s.boxGraphic = p.decodePicture(s.box_str);
   s.special_box_graphic = p.decodePicture(s.box_str);
-  DecodedRef background = p.decodePicture(s.backgroung_str);
+  const DecodedRef& background = p.decodePicture(s.backgroung_str);
   s.holeGraphic = p.decodePicture(s.hole_str);
+  // The menus reload the slots for every picture they append, many a tick
+  // while hovered: the background shown stays when its picture is the same.
+  if (background && background == s.backgroundSource) return;
   PictureRef picture = p.newPictureFromDecoded(background);
   s.backgroundImage.Graphic = picture ? picture : backgroundFallback(s);
-  s.backgroundImage.Opts = std::make_shared<const DrawImageOptions>();
+  s.backgroundSource = picture ? background : nullptr;
+  if (!s.backgroundImage.Opts) {
+    s.backgroundImage.Opts = std::make_shared<const DrawImageOptions>();
+  }
 }
 
 }  // namespace zembrolt

@@ -2,12 +2,21 @@
 // shape constructors then take their pictures from the decoded slots.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "game/shape.h"
 #include "platform/platform.h"
 
 namespace zembrolt {
+
+// A menu picture made from the special-box slot at a place.
+struct MadeSpecialBox {
+  DecodedRef source;
+  vector2 at;
+  uninteractableImage made;
+};
 
 struct GraphicSlots {
   std::string triangle_str = "images/main_menu/test.png";
@@ -20,6 +29,11 @@ struct GraphicSlots {
   DecodedRef special_box_graphic;
   DecodedRef holeGraphic;
   uninteractableImage backgroundImage;
+  DecodedRef backgroundSource;  // what backgroundImage was made from, if any
+  // The last menu pictures made: a hovered menu appends the same pictures at
+  // the same places every tick, and a copy shares what a new one would hold.
+  std::array<MadeSpecialBox, 16> specialBoxesMade;
+  std::size_t nextSpecialBox = 0;
 };
 
 void prefetchGraphics();

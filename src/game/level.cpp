@@ -1,6 +1,8 @@
 #include "game/level.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "game/ball.h"
@@ -91,6 +93,11 @@ PictureRef holePicture(vector2 min, vector2 max) {
   return boxWhite(min, max);
 }
 
+// To the bit: the same place gives the same transform.
+bool samePlace(vector2 a, vector2 b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 // Two decorations stand at the same place when they are drawn through the
 // same transform; the newer covers the older when it is at least as large.
 bool covers(const uninteractableImage& newer,
@@ -143,9 +150,16 @@ std::shared_ptr<triangle> newTriangle(vector2 min, vector2 max,
 // out and the decoration draws nothing.
 uninteractableImage newSpecialBox(vector2 min, vector2 max) {
   if (invalidBounds(min, max, "box")) return uninteractableImage{};
+  GraphicSlots& s = game.slots;
+  for (const MadeSpecialBox& m : s.specialBoxesMade) {
+    if (m.source && m.source == s.special_box_graphic && samePlace(m.at, min))
+      return m.made;
+  }
   uninteractableImage u;
-  u.Graphic = platform().newPictureFromDecoded(game.slots.special_box_graphic);
+  u.Graphic = platform().newPictureFromDecoded(s.special_box_graphic);
   u.Opts = std::make_shared<const DrawImageOptions>(translatedTo(min));
+  s.specialBoxesMade[s.nextSpecialBox] = {s.special_box_graphic, min, u};
+  s.nextSpecialBox = (s.nextSpecialBox + 1) % s.specialBoxesMade.size();
   return u;
 }
 
@@ -159,6 +173,7 @@ void level::clear() {
   }
   NumOfShapes = 0;
   num_of_uninteractable_image = 0;
+  shown_.clear();
 }
 
 void level::reset() {
@@ -262,12 +277,17 @@ void level::dropCoveredDecorations() {
     uninteractable_image_array[i] = uninteractableImage{};
   }
   num_of_uninteractable_image = out;
+  shown_.clear();
+  for (std::int64_t i = 0; i < out; ++i) {
+    shown_.add(i, uninteractable_image_array[i]);
+  }
 }
 
-bool level::add_uninteractable_image(const uninteractableImage& u) {
+bool level::add_uninteractable_image(uninteractableImage u) {
   if (num_of_uninteractable_image >= maxLevelObjects) dropCoveredDecorations();
   if (num_of_uninteractable_image >= maxLevelObjects) return false;
-  uninteractable_image_array[num_of_uninteractable_image] = u;
+  shown_.add(num_of_uninteractable_image, u);
+  uninteractable_image_array[num_of_uninteractable_image] = std::move(u);
   ++num_of_uninteractable_image;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/decorations_shown.h"
 #include "game/shape.h"
 
 namespace zembrolt {
@@ -27,11 +28,15 @@ struct level {
   // A full store or a missing piece is refused; answers whether it was added.
   bool addBox(const std::shared_ptr<box>& b);
   bool addTriangle(const std::shared_ptr<triangle>& t);
-  bool add_uninteractable_image(const uninteractableImage& u);
+  bool add_uninteractable_image(uninteractableImage u);
   // Drops every piece, as before the first tick.
   void reset();
+  // The decorations that add pixels to the screen, oldest first.
+  const DecorationsShown& decorationsShown() const { return shown_; }
 
  private:
+  DecorationsShown shown_;
+
   bool addShape(const std::shared_ptr<shape>& s);
   void clear();
   void dropCoveredDecorations();

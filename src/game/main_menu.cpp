@@ -13,17 +13,24 @@ namespace zembrolt {
 namespace {
 // A menu picture goes on top of the decorations; a changed picture is
 // appended again rather than replaced, so the newest shows.
-void appendMenuPicture(const std::string& path, const layout::Area& at) {
+void appendMenuPicture(const char* path, const layout::Area& at) {
   game.slots.box_str = path;
   prefetchGraphics();
   game.lvl.add_uninteractable_image(
       newSpecialBox(newV2(at.left, at.top), newV2(at.right, at.bottom)));
 }
 
-std::string optionPicture(bool selected, const char* name) {
-  const char* folder = selected ? "images/buttons/buttons_selected/"
-                                : "images/buttons/buttons_unselected/";
-  return std::string(folder) + name;
+// The drop-down's pictures, by option (1 to 3); whole paths, as a hovered
+// menu appends them every tick.
+const char* optionPicture(bool selected, int k) {
+  static constexpr const char* pictures[2][3] = {
+      {"images/buttons/buttons_unselected/controls.png",
+       "images/buttons/buttons_unselected/levels.png",
+       "images/buttons/buttons_unselected/quit.png"},
+      {"images/buttons/buttons_selected/controls.png",
+       "images/buttons/buttons_selected/levels.png",
+       "images/buttons/buttons_selected/quit.png"}};
+  return pictures[selected ? 1 : 0][k - 1];
 }
 }  // namespace
 
@@ -50,23 +57,20 @@ void create_play_button() {
 
 void create_first_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
-  appendMenuPicture(
-      optionPicture(game.menus.is_1_menu_button_sellected, "controls.png"),
-      layout::optionPicture(1));
+  appendMenuPicture(optionPicture(game.menus.is_1_menu_button_sellected, 1),
+                    layout::optionPicture(1));
 }
 
 void create_second_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
-  appendMenuPicture(
-      optionPicture(game.menus.is_menu_button_2_sellected, "levels.png"),
-      layout::optionPicture(2));
+  appendMenuPicture(optionPicture(game.menus.is_menu_button_2_sellected, 2),
+                    layout::optionPicture(2));
 }
 
 void create_third_menu_button() {
   if (!game.menus.is_main_menu || !game.menus.is_menu_oppened) return;
-  appendMenuPicture(
-      optionPicture(game.menus.is_menu_button_3_sellected, "quit.png"),
-      layout::optionPicture(3));
+  appendMenuPicture(optionPicture(game.menus.is_menu_button_3_sellected, 3),
+                    layout::optionPicture(3));
 }
 
 }  // namespace zembrolt

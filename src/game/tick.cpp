@@ -107,10 +107,9 @@ void drawLevel(Picture& screen) {
     const shape& s = *game.lvl.MaxSortedShapes[i];
     drawOnto(screen, s.getGraphic(), s.getOpts());
   }
-  for (std::int64_t i = 0;
-       i < game.lvl.num_of_uninteractable_image && i < maxLevelObjects; ++i) {
+  game.lvl.decorationsShown().forEach([&screen](std::int64_t i) {
     game.lvl.uninteractable_image_array[i].draw(screen);
-  }
+  });
   if (game.lvl.hole)
     drawOnto(screen, game.lvl.hole->Graphic, game.lvl.hole->Opts);
 }

@@ -32,6 +32,11 @@ class Picture {
   virtual ~Picture() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // Pictures with the same non-zero key have the same pixels, each fully
+  // opaque or fully clear: drawn again through the same transform, such a
+  // picture gives the pixels it gave before, whatever was drawn between.
+  // 0 makes no such promise. The key holds until the picture is filled.
+  virtual std::uintptr_t repeatKey() const = 0;
 };
 using PictureRef = std::shared_ptr<Picture>;
 
@@ -40,8 +45,11 @@ class Platform {
   virtual ~Platform() = default;
 
   // Pictures. decodePicture answers nullptr when the file cannot be opened or
-  // decoded (the empty path included); it may cache by path.
-  virtual DecodedRef decodePicture(const std::string& path) = 0;
+  // decoded (the empty path included); it may cache by path. The answer is
+  // the platform's own and lasts as long as the platform: the game reloads
+  // its picture slots many times a tick, and copying a slot's own picture
+  // into it costs nothing.
+  virtual const DecodedRef& decodePicture(const std::string& path) = 0;
   // nullptr when no picture can be made from it.
   virtual PictureRef newPictureFromDecoded(const DecodedRef& decoded) = 0;
   // Fully transparent; nullptr unless w >= 1 and h >= 1.

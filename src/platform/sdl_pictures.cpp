@@ -63,17 +63,35 @@ SDL_Texture* SdlPlatform::Impl::textureFor(const DecodedRef& picture) {
   return texture;
 }
 
-DecodedRef SdlPlatform::decodePicture(const std::string& path) {
-  if (path.empty()) return nullptr;
-  auto& cache = impl_->decoded;
-  const auto found = cache.find(path);
-  if (found != cache.end()) return found->second;
+bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
+  const auto found = alphaKinds.find(picture.get());
+  if (found != alphaKinds.end() && !found->second.owner.expired()) {
+    return found->second.binary;
+  }
+  // A new picture, maybe at the address of one that is gone.
+  std::erase_if(alphaKinds,
+                [](const auto& e) { return e.second.owner.expired(); });
+  const bool binary = raster::alphaIsBinary(*picture);
+  alphaKinds.emplace(picture.get(), AlphaKind{picture, binary});
+  return binary;
+}
 
-  // Failures are remembered too: asking again does no file I/O either way.
-  std::string reason;
-  DecodedRef result = decodePngFile(path, reason);
-  cache.emplace(path, result);
-  return result;
+const DecodedRef& SdlPlatform::decodePicture(const std::string& path) {
+  static const DecodedRef none;
+  if (path.empty()) return none;
+  Impl& m = *impl_;
+  for (const Impl::RecentDecode& r : m.recentDecodes) {
+    if (r.path && *r.path == path) return *r.picture;
+  }
+  auto found = m.decoded.find(path);
+  if (found == m.decoded.end()) {
+    // Failures are remembered too: asking again does no file I/O either way.
+    std::string reason;
+    found = m.decoded.emplace(path, decodePngFile(path, reason)).first;
+  }
+  m.recentDecodes[m.nextRecentDecode] = {&found->first, &found->second};
+  m.nextRecentDecode = (m.nextRecentDecode + 1) % m.recentDecodes.size();
+  return found->second;
 }
 
 PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {
@@ -81,7 +99,10 @@ PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {
   const std::size_t needed =
       static_cast<std::size_t>(decoded->width) * decoded->height * 4;
   if (decoded->rgba.size() < needed) return nullptr;
-  return std::make_shared<SdlPicture>(decoded->width, decoded->height, decoded);
+  auto picture =
+      std::make_shared<SdlPicture>(decoded->width, decoded->height, decoded);
+  picture->opaqueOrClear = impl_->repeatable(decoded);
+  return picture;
 }
 
 PictureRef SdlPlatform::newBlankPicture(int w, int h) {
@@ -98,6 +119,7 @@ void SdlPlatform::fill(Picture& picture, Color color) {
   }
   // Filling replaces every pixel: what was decoded is no longer needed.
   p->decoded.reset();
+  p->opaqueOrClear = false;
   p->color = color;
 }
 

@@ -198,19 +198,6 @@ void SdlPlatform::Impl::record(raster::DrawCommand command) {
   pendingDrawn = false;
 }
 
-bool SdlPlatform::Impl::repeatable(const DecodedRef& picture) {
-  const auto found = alphaKinds.find(picture.get());
-  if (found != alphaKinds.end() && !found->second.owner.expired()) {
-    return found->second.binary;
-  }
-  // A new picture, maybe at the address of one that is gone.
-  std::erase_if(alphaKinds,
-                [](const auto& e) { return e.second.owner.expired(); });
-  const bool binary = raster::alphaIsBinary(*picture);
-  alphaKinds.emplace(picture.get(), AlphaKind{picture, binary});
-  return binary;
-}
-
 // The listed draws onto the screen, repeats left out.
 void SdlPlatform::Impl::drawScreen() {
   if (pendingDrawn) return;
@@ -227,7 +214,7 @@ void SdlPlatform::Impl::drawScreen() {
 
 void SdlPlatform::Impl::draw(const SdlPicture& src, const raster::Affine& m) {
   if (src.decoded) {
-    record(raster::DrawCommand::image(m, src.decoded, repeatable(src.decoded)));
+    record(raster::DrawCommand::image(m, src.decoded, src.opaqueOrClear));
   } else {
     record(raster::DrawCommand::solid(m, src.width(), src.height(), src.color));
   }

@@ -59,7 +59,7 @@ class SdlPlatform final : public Platform {
   long long texturesCreated() const;
   int texturesAlive() const;
 
-  DecodedRef decodePicture(const std::string& path) override;
+  const DecodedRef& decodePicture(const std::string& path) override;
   PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
   PictureRef newBlankPicture(int w, int h) override;
   void fill(Picture& picture, Color color) override;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,11 +29,17 @@ class SdlPicture final : public Picture {
       : w(w), h(h), decoded(std::move(decoded)) {}
   int width() const override { return w; }
   int height() const override { return h; }
+  std::uintptr_t repeatKey() const override {
+    return decoded && opaqueOrClear
+               ? reinterpret_cast<std::uintptr_t>(decoded.get())
+               : 0;
+  }
 
   int w;
   int h;
   DecodedRef decoded;  // when null, the picture is all `color`
   Color color{0, 0, 0, 0};
+  bool opaqueOrClear = false;  // every texel of `decoded` has alpha 0 or 255
   bool isScreen = false;
 };
 
@@ -116,6 +124,15 @@ struct SdlPlatform::Impl {
   int windowH = 0;
 
   std::unordered_map<std::string, DecodedRef> decoded;
+  // The game reloads all its picture slots for every menu picture it adds,
+  // many times a tick while a menu is hovered: the last few paths asked
+  // for answer without hashing. Entries point into `decoded`.
+  struct RecentDecode {
+    const std::string* path = nullptr;
+    const DecodedRef* picture = nullptr;
+  };
+  std::array<RecentDecode, 8> recentDecodes{};
+  std::size_t nextRecentDecode = 0;
   DecodedRef fontAtlas;
 
   // One texture per decoded picture, however many pictures are made of it.
@@ -140,7 +157,6 @@ struct SdlPlatform::Impl {
   void draw(const SdlPicture& src, const raster::Affine& m);
   void drawText(const std::string& text);
   void record(raster::DrawCommand command);
-  bool repeatable(const DecodedRef& picture);
   void drawScreen();
   void clearTarget();
   void forgetLonePictures();
@@ -148,7 +164,8 @@ struct SdlPlatform::Impl {
   bool readScreen(std::vector<std::uint8_t>& rgba, std::string& error);
   void writeScreen(const std::vector<std::uint8_t>& rgba);
 
-  // Textures of pictures (sdl_pictures.cpp).
+  // Pictures and their textures (sdl_pictures.cpp).
+  bool repeatable(const DecodedRef& picture);
   void dropTextures();
   void dropDeadTextures();
   SDL_Texture* textureFor(const DecodedRef& picture);

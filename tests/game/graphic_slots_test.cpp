@@ -115,6 +115,49 @@ TEST_F(GraphicSlotsTest, NewBoxPathTakesEffectOnlyAtTheNextReload) {
   EXPECT_TRUE(platform.decoded.empty());
 }
 
+// A hovered menu makes the same picture at the same place every tick: the
+// copy it gets shares the picture and options made the first time.
+struct MadeAgainCase {
+  const char* name;
+  bool reload;    // the slot reloaded in between (a new decoded picture here)
+  double otherX;  // where the second one goes
+  bool shared;
+};
+
+void PrintTo(const MadeAgainCase& c, std::ostream* os) { *os << c.name; }
+
+const MadeAgainCase madeAgainCases[] = {
+    {"SamePictureSamePlaceIsShared", false, 20, true},
+    {"SamePictureOtherPlaceIsNew", false, 21, false},
+    {"ReloadedSlotIsNew", true, 20, false},
+};
+
+class MadeAgainTest : public GraphicSlotsTest,
+                      public ::testing::WithParamInterface<MadeAgainCase> {};
+
+TEST_P(MadeAgainTest, SpecialBoxIsMadeOncePerPictureAndPlace) {
+  const MadeAgainCase& c = GetParam();
+  game.slots.box_str = "images/level_2/rock.png";
+  prefetchGraphics();
+  const uninteractableImage first = newSpecialBox({20, 30}, {40, 50});
+  if (c.reload) prefetchGraphics();
+  const uninteractableImage second =
+      newSpecialBox({c.otherX, 30}, {c.otherX + 20, 50});
+
+  ASSERT_TRUE(first.Graphic && second.Graphic && second.Opts);
+  EXPECT_EQ(first.Graphic == second.Graphic, c.shared);
+  EXPECT_EQ(first.Opts == second.Opts, c.shared);
+  EXPECT_EQ(pictureSource(second.Graphic), "images/level_2/rock.png");
+  EXPECT_EQ(second.Opts->geoM.tx, c.otherX);
+  EXPECT_EQ(second.Opts->geoM.ty, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MadeAgainTest, ::testing::ValuesIn(madeAgainCases),
+    [](const ::testing::TestParamInfo<MadeAgainCase>& info) {
+      return std::string(info.param.name);
+    });
+
 // Every screen builder, and what the hole slot reloads from while it runs.
 struct ScreenCase {
   const char* name;

@@ -4,21 +4,27 @@
 
 namespace zembrolt::testing {
 
-DecodedRef FakePlatform::decodePicture(const std::string& path) {
+const DecodedRef& FakePlatform::decodePicture(const std::string& path) {
+  static const DecodedRef none;
   decoded.push_back(path);
-  if (path.empty() || missing.count(path)) return nullptr;
+  if (path.empty() || missing.count(path)) return none;
   auto d = std::make_shared<DecodedPicture>();
   auto size = sizes.find(path);
   d->width = size == sizes.end() ? defaultWidth : size->second.first;
   d->height = size == sizes.end() ? defaultHeight : size->second.second;
   sources_[d.get()] = path;
-  keep_.push_back(d);
-  return d;
+  keep_.push_back(std::move(d));
+  return keep_.back();
 }
 
 PictureRef FakePlatform::newPictureFromDecoded(const DecodedRef& d) {
   if (!d) return nullptr;
-  return std::make_shared<FakePicture>(d->width, d->height, sources_[d.get()]);
+  const std::string& source = sources_[d.get()];
+  auto picture = std::make_shared<FakePicture>(d->width, d->height, source);
+  if (opaque.count(source)) {
+    picture->key = keys_.try_emplace(source, keys_.size() + 1).first->second;
+  }
+  return picture;
 }
 
 PictureRef FakePlatform::newBlankPicture(int w, int h) {
@@ -27,7 +33,9 @@ PictureRef FakePlatform::newBlankPicture(int w, int h) {
 }
 
 void FakePlatform::fill(Picture& picture, Color color) {
-  static_cast<FakePicture&>(picture).fillColor = color;
+  auto& p = static_cast<FakePicture&>(picture);
+  p.fillColor = color;
+  p.key = 0;
 }
 
 void FakePlatform::drawPicture(Picture&, const Picture& src,

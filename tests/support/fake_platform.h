@@ -2,6 +2,8 @@
 // rules: no SDL, no files, no window.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -24,9 +26,11 @@ class FakePicture final : public Picture {
       : w_(w), h_(h), source(std::move(source)) {}
   int width() const override { return w_; }
   int height() const override { return h_; }
+  std::uintptr_t repeatKey() const override { return key; }
   int w_, h_;
   std::string source;  // the file, or "blank"
   Color fillColor{0, 0, 0, 0};
+  std::uintptr_t key = 0;
 };
 
 struct DrawCall {
@@ -43,6 +47,9 @@ class FakePlatform final : public Platform {
   int defaultHeight = 100;
   std::map<std::string, std::pair<int, int>> sizes;
   std::set<std::string> missing;
+  // Files whose pictures promise that drawing them again repeats them
+  // (Picture::repeatKey): one key per file.
+  std::set<std::string> opaque;
   std::vector<std::string> decoded;  // every decode asked for, in order
 
   bool fullscreen = false;
@@ -51,7 +58,7 @@ class FakePlatform final : public Platform {
   std::vector<std::string> printed;
   FakePicture screenPicture{1200, 600, "screen"};
 
-  DecodedRef decodePicture(const std::string& path) override;
+  const DecodedRef& decodePicture(const std::string& path) override;
   PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
   PictureRef newBlankPicture(int w, int h) override;
   void fill(Picture& picture, Color color) override;
@@ -64,7 +71,8 @@ class FakePlatform final : public Platform {
 
  private:
   std::map<const DecodedPicture*, std::string> sources_;
-  std::vector<DecodedRef> keep_;
+  std::map<std::string, std::uintptr_t> keys_;
+  std::deque<DecodedRef> keep_;  // answers stay where they are
 };
 
 // Records every audio call as "<verb> <path>".

@@ -138,7 +138,7 @@ class OrderRecordingPlatform final : public Platform {
 
   std::vector<std::string> sequence;  // "draw <source>", "print <text>"
 
-  DecodedRef decodePicture(const std::string& path) override {
+  const DecodedRef& decodePicture(const std::string& path) override {
     return inner_.decodePicture(path);
   }
   PictureRef newPictureFromDecoded(const DecodedRef& decoded) override {
