@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,12 @@ DecodedRef solidPicture(int w, int h, Color c) {
   auto p = std::make_shared<DecodedPicture>();
   p->width = w;
   p->height = h;
-  for (int i = 0; i < w * h; ++i) {
-    p->rgba.insert(p->rgba.end(), {c.r, c.g, c.b, c.a});
+  p->rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  for (std::size_t i = 0; i < p->rgba.size(); i += 4) {
+    p->rgba[i] = c.r;
+    p->rgba[i + 1] = c.g;
+    p->rgba[i + 2] = c.b;
+    p->rgba[i + 3] = c.a;
   }
   return p;
 }
@@ -65,8 +70,10 @@ bool near(Color a, Color b) {
 }
 
 std::string text(Color c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-         std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+  std::ostringstream out;
+  out << '(' << int{c.r} << ',' << int{c.g} << ',' << int{c.b} << ','
+      << int{c.a} << ')';
+  return out.str();
 }
 
 struct Box {

@@ -241,7 +241,7 @@ TEST_F(SimCli, ClashingOutputsAreRefused) {
     std::vector<std::string> args;
     std::string error;
   };
-  const std::string sq = "'" + s.string() + "'";
+  const std::string sq = std::string("'").append(s.string()).append("'");
   const Case cases[] = {
       {{"--trace", x, "--shot", "2:" + x},
        "--shot 2:'" + x + "' and --trace '" + x + "' are the same file"},
