@@ -2,6 +2,8 @@
 // with every row doubled, white on transparent.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace zembrolt::debug_font {
@@ -19,5 +21,22 @@ bool glyphPixel(char c, int x, int y);
 // Every glyph side by side, in character order: (glyphCount * cellWidth) x
 // cellHeight, white where glyphPixel, transparent elsewhere.
 DecodedPicture atlas();
+
+// Calls visit(c, col, line) for every character of `text` but the line
+// breaks, with the column and line of its cell.
+template <typename Visit>
+void forEachCell(const std::string& text, Visit visit) {
+  int col = 0;
+  int line = 0;
+  for (const char c : text) {
+    if (c == '\n') {
+      col = 0;
+      ++line;
+      continue;
+    }
+    visit(c, col, line);
+    ++col;
+  }
+}
 
 }  // namespace zembrolt::debug_font

@@ -170,17 +170,11 @@ Rect drawBounds(const Affine& m, double w, double h, int screenW, int screenH) {
 Rect glyphBounds(const std::string& text, int dx, int dy, int screenW,
                  int screenH) {
   int cols = 0;
-  int lines = 1;
-  int col = 0;
-  for (const char ch : text) {
-    if (ch == '\n') {
-      col = 0;
-      ++lines;
-    } else {
-      cols = std::max(cols, ++col);
-    }
-  }
+  debug_font::forEachCell(
+      text, [&cols](char, int col, int) { cols = std::max(cols, col + 1); });
   if (cols == 0) return {};
+  const int lines =
+      1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   Rect r{std::max(dx, 0), std::max(dy, 0),
          std::min(dx + cols * debug_font::cellWidth, screenW),
          std::min(dy + lines * debug_font::cellHeight, screenH)};
@@ -289,17 +283,9 @@ void Canvas::drawImage(const Affine& m, const DecodedPicture& picture) {
 
 void Canvas::drawGlyphs(const std::string& text, int dx, int dy, Color c) {
   const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
-  int col = 0;
-  int line = 0;
-  for (const char ch : text) {
-    if (ch == '\n') {
-      col = 0;
-      ++line;
-      continue;
-    }
+  debug_font::forEachCell(text, [&](char ch, int col, int line) {
     const int ox = col * debug_font::cellWidth + dx;
     const int oy = line * debug_font::cellHeight + dy;
-    ++col;
     for (int y = 0; y < debug_font::cellHeight; ++y) {
       const int sy = oy + y;
       if (sy < 0 || sy >= height()) continue;
@@ -309,7 +295,7 @@ void Canvas::drawGlyphs(const std::string& text, int dx, int dy, Color c) {
         if (debug_font::glyphPixel(ch, x, y)) blendPixel(at(sx, sy), px);
       }
     }
-  }
+  });
 }
 
 }  // namespace zembrolt::raster

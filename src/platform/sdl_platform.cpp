@@ -231,26 +231,17 @@ void SdlPlatform::Impl::drawText(const std::string& text) {
   for (const int shade : {0, 255}) {
     const int offset = shade == 0 ? 1 : 0;
     SDL_SetTextureColorMod(atlas, shade, shade, shade);
-    int col = 0;
-    int line = 0;
-    for (const char ch : text) {
-      if (ch == '\n') {
-        col = 0;
-        ++line;
-        continue;
-      }
+    debug_font::forEachCell(text, [&](char ch, int col, int line) {
       const int code = static_cast<unsigned char>(ch);
-      if (code >= debug_font::firstChar && code <= debug_font::lastChar) {
-        const SDL_Rect from{
-            (code - debug_font::firstChar) * debug_font::cellWidth, 0,
-            debug_font::cellWidth, debug_font::cellHeight};
-        const SDL_Rect to{col * debug_font::cellWidth + offset,
-                          line * debug_font::cellHeight + offset,
-                          debug_font::cellWidth, debug_font::cellHeight};
-        SDL_RenderCopy(renderer, atlas, &from, &to);
-      }
-      ++col;
-    }
+      if (code < debug_font::firstChar || code > debug_font::lastChar) return;
+      const SDL_Rect from{
+          (code - debug_font::firstChar) * debug_font::cellWidth, 0,
+          debug_font::cellWidth, debug_font::cellHeight};
+      const SDL_Rect to{col * debug_font::cellWidth + offset,
+                        line * debug_font::cellHeight + offset,
+                        debug_font::cellWidth, debug_font::cellHeight};
+      SDL_RenderCopy(renderer, atlas, &from, &to);
+    });
   }
   SDL_SetTextureColorMod(atlas, 255, 255, 255);
 }
