@@ -1,35 +1,24 @@
 // Replays of whole games through the built zembrolt-sim: every course sunk
 // from the program start, and a walk through the menus.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "support/child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path scriptDir = fs::path(ZEMBROLT_SOURCE_DIR) / "tests" / "scripts";
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One script line: how many ticks, and its words.
 struct ScriptLine {
@@ -39,7 +28,7 @@ struct ScriptLine {
 
 std::vector<ScriptLine> readScript(const fs::path& path) {
   std::vector<ScriptLine> lines;
-  std::istringstream in(readAll(path));
+  std::istringstream in(zembrolt::testing::readFile(path));
   for (std::string text; std::getline(in, text);) {
     text = text.substr(0, text.find('#'));
     std::istringstream words(text);
@@ -81,37 +70,15 @@ SimRun runSim(const fs::path& script) {
     return run;
   }
   const fs::path dir = dirPattern;
-  const fs::path outPath = dir / "stdout.txt";
-  const fs::path errPath = dir / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, ZEMBROLT_ASSETS_DIR);
-  std::vector<std::string> argText = {ZEMBROLT_SIM_PATH, "--trace", "-",
-                                      script.string()};
-  std::vector<char*> argv;
-  for (std::string& a : argText) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, ZEMBROLT_SIM_PATH, &actions, nullptr,
-                             argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    ADD_FAILURE() << "cannot start " << ZEMBROLT_SIM_PATH;
-  } else {
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    run.status =
-        WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    std::istringstream out(readAll(outPath));
-    for (std::string line; std::getline(out, line);) run.lines.push_back(line);
-    run.err = readAll(errPath);
-  }
+  zembrolt::testing::ChildSetup setup;
+  setup.args = {"--trace", "-", script.string()};
+  setup.outPath = dir / "stdout.txt";
+  setup.errPath = dir / "stderr.txt";
+  const zembrolt::testing::RunResult result =
+      zembrolt::testing::runChild(setup);
+  run.status = result.status;
+  run.lines = zembrolt::testing::splitLines(result.out);
+  run.err = result.err;
   std::error_code ec;
   fs::remove_all(dir, ec);
   return run;
