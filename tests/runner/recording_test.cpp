@@ -16,6 +16,7 @@
 #include "script/script.h"
 #include "script/script_writer.h"
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace zembrolt::script {
 namespace {
@@ -173,20 +174,7 @@ TEST(ScriptWriter, HeaderIsAComment) {
   EXPECT_TRUE(parseTicks(header).empty());
 }
 
-class RecorderFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern =
-        (fs::temp_directory_path() / "zembrolt-rec-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+class RecorderFile : public testing::ScratchFolder {};
 
 TEST_F(RecorderFile, WritesEveryTickAndTheHeader) {
   const fs::path path = dir_ / "r.txt";

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <regex>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace zembrolt::testing {
 
@@ -53,21 +53,8 @@ inline ::testing::AssertionResult isWholeTrace(const std::string& text) {
   return ::testing::AssertionSuccess();
 }
 
-class SimCli : public ::testing::Test {
+class SimCli : public ScratchFolder {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (fs::temp_directory_path() / "zembrolt-sim-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  fs::path file(const std::string& name) const { return dir_ / name; }
-
   fs::path script(const std::string& text) {
     fs::path path = file("script.txt");
     writeFile(path, text);
@@ -108,8 +95,6 @@ class SimCli : public ::testing::Test {
     EXPECT_EQ(r.out, "");
     expectOneLine(r, "zembrolt-sim: " + errStart);
   }
-
-  fs::path dir_;
 };
 
 }  // namespace zembrolt::testing
