@@ -17,10 +17,9 @@
 
 #include "game/ball.h"
 #include "game/game.h"
-#include "game/game_state.h"
 #include "game/level.h"
-#include "game/levels_design.h"
-#include "game/state.h"
+#include "game/screens/course.h"
+#include "game/tick.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
 #include "sound/null_audio.h"
@@ -101,9 +100,9 @@ struct DrawnSession {
   DrawnSession() {
     if (!platform.openScreen(screenW, screenH, error)) return;
     session.emplace(
-        SessionParts{.platform = platform,
+        SessionParts{.screen = platform,
+                     .pictures = platform,
                      .audio = audio,
-                     .screen = platform.screen(),
                      .clearScreen = [this] { platform.clearScreen(); },
                      .toggleFullscreen = {}});
     session->start();
@@ -138,7 +137,9 @@ void BM_HoverAtCapTickDrawn(benchmark::State& state) {
   if (!s.ready) return state.SkipWithError(s.error.c_str());
   const double menuTick = tickSeconds([&] { s.tick(); });
   s.hoverMenuButton();
-  while (game.lvl.num_of_uninteractable_image < 1990) s.tick();
+  while (s.session->state().lvl.num_of_uninteractable_image() < 1990) {
+    s.tick();
+  }
   runScene(
       state, [&] { s.tick(); }, menuTick);
 }
@@ -165,7 +166,7 @@ BENCHMARK(BM_HoverTickDrawn)
 void BM_RestingTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
-  set_first_level();
+  s.session->apply([](Tick& t) { set_first_level(t); });
   runScene(state, [&] { s.tick(); });
 }
 BENCHMARK(BM_RestingTickDrawn)->Unit(benchmark::kMicrosecond);
@@ -175,12 +176,13 @@ BENCHMARK(BM_RestingTickDrawn)->Unit(benchmark::kMicrosecond);
 void BM_FlightTickDrawn(benchmark::State& state) {
   DrawnSession s;
   if (!s.ready) return state.SkipWithError(s.error.c_str());
-  set_second_level();
+  const auto shoot = [](Tick& t) {
+    set_second_level(t);
+    hit(t, t.state.player, 0.8, 12);
+  };
+  s.session->apply(shoot);
   runScene(state, [&] {
-    if (game.player->isGrounded) {
-      set_second_level();
-      game.player->hit(0.8, 12);
-    }
+    if (s.session->state().player.isGrounded) s.session->apply(shoot);
     s.tick();
   });
 }

@@ -4,9 +4,8 @@
 #include "game/ball.h"
 #include "game/courses.h"
 #include "game/game.h"
-#include "game/game_state.h"
-#include "game/levels_design.h"
-#include "game/state.h"
+#include "game/screens/course.h"
+#include "game/tick.h"
 #include "host/session.h"
 #include "null_platform.h"
 
@@ -15,11 +14,11 @@ namespace {
 
 // The game after its first tick, on the do-nothing platform.
 struct Game {
-  NullPlatform platform;
+  NullScreen screen;
   NullAudio audio;
   TickInput input;
-  Session session{SessionParts{
-      .platform = platform, .audio = audio, .screen = platform.screenPicture}};
+  Session session{
+      SessionParts{.screen = screen, .pictures = screen, .audio = audio}};
   Game() {
     session.start();
     tick();
@@ -30,7 +29,7 @@ struct Game {
 // The ball resting on course 1: its preview is rebuilt on every tick.
 void BM_RestingTick(benchmark::State& state) {
   Game s;
-  set_first_level();
+  s.session.apply([](Tick& t) { set_first_level(t); });
   for (auto _ : state) s.tick();
 }
 BENCHMARK(BM_RestingTick);
@@ -49,16 +48,20 @@ BENCHMARK(BM_MenuButtonHoverTick);
 // would print.
 void BM_FlightTick(benchmark::State& state) {
   Game s;
-  set_second_level();
+  GameState game = s.session.state();
+  const FrozenCatalogue catalogue(s.screen);
+  TickOutcome outcome;
+  Tick t{game, catalogue, outcome};
   for (auto _ : state) {
-    if (game.player->isGrounded) {
+    if (game.player.isGrounded) {
       state.PauseTiming();
-      set_second_level();
-      game.player->hit(0.8, 12);
+      set_second_level(t);
+      hit(t, game.player, 0.8, 12);
+      outcome = TickOutcome{};
       state.ResumeTiming();
     }
-    game.player->applyNaturalForces();
-    game.player->move();
+    applyNaturalForces(t, game.player);
+    move(t, game.player);
   }
 }
 BENCHMARK(BM_FlightTick);
@@ -66,7 +69,7 @@ BENCHMARK(BM_FlightTick);
 void BM_BuildCourse(benchmark::State& state) {
   Game s;
   const int course = static_cast<int>(state.range(0));
-  for (auto _ : state) set_course(course);
+  for (auto _ : state) s.session.apply([course](Tick& t) { set_course(t, course); });
 }
 BENCHMARK(BM_BuildCourse)->DenseRange(1, courseCount());
 

@@ -1,53 +1,27 @@
-// A platform and audio output that do nothing, so benchmarks measure the
+// A screen and audio output that do nothing, so benchmarks measure the
 // game's own work.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "game/audio.h"
-#include "game/platform.h"
+#include "game/catalogue.h"
+#include "game/screen.h"
+#include "sound/audio.h"
 
 namespace zembrolt::bench {
 
-// Pictures of one decoded picture share a key, as the game's own platform
-// gives opaque pictures, so the game skips the same draws it does there.
-class NullPicture final : public Picture {
+// Every picture file but the empty path holds a 100x100 opaque picture;
+// nothing is drawn.
+class NullScreen final : public Screen, public PictureCatalogue {
  public:
-  NullPicture(int w, int h, std::uintptr_t key = 0) : w_(w), h_(h), key_(key) {}
-  int width() const override { return w_; }
-  int height() const override { return h_; }
-  std::uintptr_t repeatKey() const override { return key_; }
-
- private:
-  int w_, h_;
-  std::uintptr_t key_;
-};
-
-class NullPlatform final : public Platform {
- public:
-  NullPicture screenPicture{1200, 600};
-
-  const DecodedRef& decodePicture(const std::string& path) override {
-    static const DecodedRef none;
-    static const DecodedRef picture =
-        std::make_shared<const DecodedPicture>(DecodedPicture{100, 100, {}});
-    return path.empty() ? none : picture;
+  std::optional<PictureInfo> picture(PictureId id) const override {
+    if (id == noPicture) return std::nullopt;
+    return PictureInfo{100, 100, true};
   }
-  PictureRef newPictureFromDecoded(const DecodedRef& d) override {
-    if (!d) return nullptr;
-    return std::make_shared<NullPicture>(
-        d->width, d->height, reinterpret_cast<std::uintptr_t>(d.get()));
-  }
-  PictureRef newBlankPicture(int w, int h) override {
-    if (w < 1 || h < 1) return nullptr;
-    return std::make_shared<NullPicture>(w, h);
-  }
-  void fill(Picture&, Color) override {}
-  void drawPicture(Picture&, const Picture&, const DrawImageOptions&) override {
-  }
-  void debugPrint(Picture&, const std::string&) override {}
+  void drawPicture(PictureId, const GeoM&) override {}
+  void drawSolid(int, int, Color, const GeoM&) override {}
+  void print(const std::string&) override {}
 };
 
 class NullPlayer final : public AudioPlayer {
@@ -64,6 +38,9 @@ class NullAudio final : public AudioSystem {
   AudioPlayerRef newPlayer(const std::string&, AudioKind,
                            std::string&) override {
     return std::make_shared<NullPlayer>();
+  }
+  bool canPlay(const std::string&, AudioKind, std::string&) override {
+    return true;
   }
 };
 

@@ -19,13 +19,13 @@ set(stb_root ${CMAKE_BINARY_DIR}/stb_include)
 file(MAKE_DIRECTORY ${stb_root})
 file(CREATE_LINK ${ZEMBROLT_STB_DIR}/stb ${stb_root}/stb SYMBOLIC)
 
-# The game throws inside itself (the end of a game), so exceptions stay on.
 # compat.h fills in what this libc++ lacks.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-add_compile_options(-fwasm-exceptions -include ${src}/web/compat.h)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+add_compile_options(-include ${src}/web/compat.h)
+add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
-file(GLOB game_sources CONFIGURE_DEPENDS ${src}/game/*.cpp)
+file(GLOB game_sources CONFIGURE_DEPENDS ${src}/game/*.cpp
+     ${src}/game/screens/*.cpp)
 file(GLOB screen_sources CONFIGURE_DEPENDS ${src}/screen/*.cpp)
 list(FILTER screen_sources EXCLUDE REGEX "/png_(decode|file)\\.cpp$")
 file(GLOB sound_sources CONFIGURE_DEPENDS ${src}/sound/*.cpp)

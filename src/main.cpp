@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/graphic_slots.h"
+#include "game/outcome.h"
 #include "game/input.h"
 #include "host/command_line.h"
 #include "host/file_kind.h"
@@ -63,34 +64,41 @@ void tellRecordingLoss(const std::string& line) {
 }
 
 // The player's own game, every tick's input recorded when asked.
-class PlayHost {
+class PlayHost final : public SdlPlatform::WindowGame {
  public:
   PlayHost(Session& session, script::Recorder& recorder)
       : session_(session), recorder_(recorder) {}
 
-  bool tick(const TickInput& input) {
+  bool start() override { return started_ = session_.start(); }
+  bool tick(const TickInput& input) override {
     recorder_.add(input);
     return session_.tick(input);
   }
+  const zembrolt::TickOutcome& outcome() const override {
+    return session_.outcome();
+  }
+  bool started() const { return started_; }
   // The process's exit status once the window loop has stopped.
   int status() const { return session_.ended() ? session_.status() : 0; }
 
  private:
   Session& session_;
   script::Recorder& recorder_;
+  bool started_ = false;
 };
 
 // Plays a recording instead of the player's input. The watcher's keys only
 // stop it (Escape) and switch fullscreen (F); after its last tick the last
 // frame the player saw stays on screen.
-class ReplayHost {
+class ReplayHost final : public SdlPlatform::WindowGame {
  public:
   ReplayHost(SdlPlatform& platform, Session& session,
              script::ScriptText recording)
       : platform_(platform), session_(session), source_(std::move(recording)) {}
 
+  bool start() override { return started_ = session_.start(); }
   // False when the watcher stops the replay.
-  bool tick(const TickInput& watcher) {
+  bool tick(const TickInput& watcher) override {
     if (watcher.held(Key::Escape)) return false;
     const bool f = watcher.held(Key::F);
     if (f && !fWasHeld_) platform_.toggleFullscreen();
@@ -98,7 +106,11 @@ class ReplayHost {
     if (!ended_) replayTick();
     return true;
   }
+  const zembrolt::TickOutcome& outcome() const override {
+    return session_.outcome();
+  }
   int status() const { return 0; }
+  bool started() const { return started_; }
 
  private:
   void replayTick() {
@@ -126,6 +138,7 @@ class ReplayHost {
   script::ReplaySource source_;
   bool fWasHeld_ = false;
   bool ended_ = false;
+  bool started_ = false;
 };
 
 // How the window opens: the size asked for, else as it was left. Only the
@@ -150,17 +163,16 @@ template <typename Host>
 int runWindow(SdlPlatform& platform, Session& session, Host& host,
               const SdlPlatform::WindowOptions& window,
               script::Recorder& recorder) {
-  bool started = false;
-  const std::string error = platform.run(
-      [&session, &started] { return started = session.start(); },
-      [&host](const TickInput& input) { return host.tick(input); }, window);
+  const std::string error = platform.run(host, window);
   if (!error.empty()) {
     // An abnormal stop, but not a crash: no core dump for a missing display.
     tellPlayer("zembrolt: cannot open a window: " + error);
     giveUp(recorder, 1);
   }
   // A start-up that failed leaves no recording behind.
-  if (!started) giveUp(recorder, session.ended() ? session.status() : 0);
+  if (!host.started()) {
+    giveUp(recorder, session.ended() ? session.status() : 0);
+  }
   return host.status();
 }
 
@@ -211,9 +223,9 @@ int main(int argc, char** argv) {
   platform.decodeAhead(zembrolt::startUpPictures());
   zembrolt::SdlAudio audio;
   Session session(zembrolt::SessionParts{
-      .platform = platform,
+      .screen = platform,
+      .pictures = platform,
       .audio = audio,
-      .screen = platform.screen(),
       .clearScreen = [&platform] { platform.clearWindowScreen(); },
       .toggleFullscreen = [&platform] { platform.toggleFullscreen(); },
       .output = &output});

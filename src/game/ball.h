@@ -1,16 +1,19 @@
-// The ball: the player ball, its collision ghost and the preview balls.
+// The balls: the player ball with its shot controller, its collision
+// ghost and its four preview balls, all plain values.
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "game/draw_options.h"
 #include "game/input.h"
-#include "game/platform.h"
+#include "game/look.h"
 #include "game/shape.h"
 
 namespace zembrolt {
+
+struct Tick;
 
 constexpr int numOfIndicatorGhosts = 4;
 // Ticks simulated from one preview ball to the next.
@@ -20,14 +23,13 @@ constexpr Key keyFullscreenToggle = Key::F;
 constexpr Key keyNextTrack = Key::Backslash;
 constexpr Key keyMainMenu = Key::Digit1;
 
-struct ball;
-
 // Declared for completeness; nothing makes one.
 struct angleIndicator {
   vector2 position;
-  PictureRef graphic;
+  Look graphic;
   DrawImageOptions opts;
   double distanceFromBall = 0;
+  bool operator==(const angleIndicator&) const = default;
 };
 
 // The player ball's shot controller.
@@ -42,41 +44,38 @@ struct controler {
   Key angleUpKey = Key::Left;
   Key angleDownKey = Key::Right;
   Key hitKey = Key::Space;
-  angleIndicator* indicator = nullptr;
-  // Whether each key was held when hitKeyDown last looked at it.
-  std::map<Key, bool> keyDownMap;
-  ball* parent = nullptr;
+  std::optional<angleIndicator> indicator;
+  // Whether each key was held when hitKeyDown last looked at it; a key it
+  // never looked at counts as not held.
+  std::array<bool, keyCount> keyDownMap{};
 
   void changeAngle(double dir);
   void changePower(double dir);
+  bool operator==(const controler&) const = default;
 };
 
+// Any ball: the player ball, its ghost, a preview ball.
 struct ball {
   vector2 position;  // top-left corner of the ball's square
   double size = 28;
-  PictureRef graphic;
+  Look graphic;
   DrawImageOptions opts;
-  std::unique_ptr<controler> controls;
   double verticalSpeed = 0;     // pixels per tick, positive upward
   double horisonatalSpeed = 0;  // pixels per tick, positive to the right
-  bool isGrounded = false;
+  bool isGrounded = true;
   bool isGhost = false;
+  bool operator==(const ball&) const = default;
+};
+
+// The player ball: the one ball that is not a ghost. It owns its
+// controller, the collision ghost that runs one move ahead and the preview.
+struct playerBall : ball {
+  controler controls;
+  ball collisonGhost;
+  std::array<ball, numOfIndicatorGhosts> indicatorGhost;
   // Where the last shot was struck from (a new ball: where it was made).
   vector2 shotStart;
-  std::unique_ptr<ball> collisonGhost;
-  std::array<std::unique_ptr<ball>, numOfIndicatorGhosts> indicatorGhost;
-
-  void hit(double angle, double power);
-  void applyNaturalForces();
-  void move();
-  void verticalBounce();
-  void horizontalBounce();
-  void angledBounce(const triangleCollider& c);
-  void resetGhostPosition();
-  void returnIfLost();
-  void setIndicators();
-  std::string checkForBallCollisions();
-  std::string getMoveDirection() const;
+  bool operator==(const playerBall&) const = default;
 };
 
 // World values; the courses set the strengths.
@@ -85,18 +84,31 @@ struct WorldValues {
   double airFrictionStrenght = 0.002;  // pixels per tick, each tick
   double groundFrictionStrenght = 0.05;
   bool useGroundFriction = false;
+  bool operator==(const WorldValues&) const = default;
 };
 
 // The player ball's picture.
-inline const std::string str_2 = "images/main_menu/golf-ball.png";
+inline constexpr PictureId str_2 = pictureId("images/main_menu/golf-ball.png");
 
-std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
-                               const std::string& image_path);
-std::unique_ptr<controler> makeControler(ball& b);
-void processBounces(const std::string& collisionDirection, ball& b);
-bool hitKeyDown(Key hitKey, ball& b, const TickInput& input);
-// Aim, power and the strike at rest; the track key. Answers true when the
-// fullscreen key was pressed.
-bool handleInput(const TickInput& input);
+// A ghost ball: no controller, ghost or preview of its own.
+ball makeGhost(Tick& t, double x, double y, PictureId image_path);
+playerBall makePlayer(Tick& t, double x, double y, PictureId image_path);
+controler makeControler();
+
+void hit(Tick& t, ball& b, double angle, double power);
+void applyNaturalForces(Tick& t, ball& b);
+void move(Tick& t, ball& b);
+void processBounces(Tick& t, struct CollisionAnswer answer, ball& b);
+void verticalBounce(Tick& t, ball& b);
+void horizontalBounce(ball& b);
+void angledBounce(Tick& t, ball& b, const triangleCollider& c);
+void resetGhostPosition(Tick& t);
+void setIndicators(Tick& t, playerBall& b);
+// A ball that fell out of the world goes back to where its shot started.
+void returnIfLost(Tick& t);
+
+bool hitKeyDown(Key hitKey, playerBall& b, const TickInput& input);
+// Aim, power and the strike at rest; the track key; the fullscreen key.
+void handleInput(Tick& t, const TickInput& input);
 
 }  // namespace zembrolt

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/pictures.h"
+
 namespace zembrolt {
 
 struct Bounds {
@@ -22,7 +24,7 @@ struct PiecePlace {
 // Pieces built while one box picture is loaded; slopes take the course's
 // slope picture instead.
 struct PieceGroup {
-  const char* boxPicture;
+  PictureId boxPicture;
   std::vector<PiecePlace> pieces;
 };
 
@@ -44,8 +46,8 @@ struct CourseDesign {
   double gravity;
   double airFriction;
   double groundFriction;
-  const char* background;
-  const char* slopePicture;        // nullptr: the slot keeps the picture it has
+  PictureId background;
+  PictureId slopePicture;  // noPicture: the slot keeps the picture it has
   std::vector<PieceGroup> groups;  // in load order
   Bounds hole;
   TileLook tileLook;

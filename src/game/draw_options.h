@@ -6,6 +6,7 @@ namespace zembrolt {
 // Maps (x, y) to (a*x + c*y + tx, b*x + d*y + ty).
 struct GeoM {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  bool operator==(const GeoM&) const = default;
 };
 
 struct DrawImageOptions {
@@ -16,6 +17,7 @@ struct DrawImageOptions {
   // Positive theta turns clockwise on the y-down screen.
   void rotate(double theta);
   void reset();
+  bool operator==(const DrawImageOptions&) const = default;
 };
 
 }  // namespace zembrolt

@@ -1,33 +1,37 @@
-// The game as its hosts see it. Every host drives it through one session
-// (host/session.h); the tests also call these directly.
+// The game as its hosts see it: a state of plain values, a step that runs
+// one tick's rules on it and answers what the host must do, and a pass
+// that draws the tick's frame from the state alone. Every host drives it
+// through one session (host/session.h); tests call these directly.
 #pragma once
 
 #include <string>
 
-#include "game/audio.h"
+#include "game/catalogue.h"
+#include "game/game_state.h"
 #include "game/input.h"
-#include "game/platform.h"
+#include "game/outcome.h"
+#include "game/screen.h"
 
 namespace zembrolt {
 
-// Hands the game its platform (for pictures) and audio output, kept in the
-// game state until resetGameState. Must come before startUp.
-void bindPlatform(Platform& platform, AudioSystem& audio);
-
-// Start-up before the first tick: audio context, music list and players,
-// first track, graphic slots. Answers Quit with status 1, after the fatal
-// log, when a sound cannot be had.
-TickOutcome startUp();
+// Start-up before the first tick: the music list, the sound files looked
+// at, the first track, the graphic slots. The audio context is the host's,
+// made before. Ends the game (fatal) when a sound cannot be played.
+TickOutcome startUp(GameState& state, const Catalogue& catalogue);
 
 // One tick: everything the game does in a sixtieth of a second, on the
-// input sampled for it, drawn onto `screen`. Answers what the host must do
-// next; after Quit the host ends the process (or resets the game) without
-// another tick.
-TickOutcome update(const Screen& screen, const TickInput& input);
+// input sampled for it. Draws nothing. After an outcome with an end the
+// host runs no more ticks.
+TickOutcome step(GameState& state, const TickInput& input,
+                 const Catalogue& catalogue);
 
-// Back to the state before start-up, so one process can run many games;
-// nothing the host lent stays bound.
-void resetGameState();
+// The frame of the last tick: the background as it was when the tick
+// began, the level's pieces, decorations and hole, the ball, the preview
+// while it rests, the counter.
+void draw(const GameState& state, Screen& screen);
+
+// Where a pointer can act on the screen shown (a pad's focus), in order.
+MenuTargets menuTargets(const GameState& state);
 
 // What zembrolt-sim writes after every tick.
 struct TraceState {
@@ -42,7 +46,8 @@ struct TraceState {
   long long decos = 0;
   long long song = 0;
   std::string slot;
+  bool operator==(const TraceState&) const = default;
 };
-TraceState traceState();
+TraceState traceState(const GameState& state);
 
 }  // namespace zembrolt

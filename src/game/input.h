@@ -75,13 +75,5 @@ struct TickInput {
   bool operator==(const TickInput&) const = default;
 };
 
-// What the host must do once update has returned.
-struct TickOutcome {
-  enum class Action { None, ToggleFullscreen, Quit };
-  Action action = Action::None;
-  int status = 0;  // exit status, with Quit
-
-  bool operator==(const TickOutcome&) const = default;
-};
 
 }  // namespace zembrolt

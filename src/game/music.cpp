@@ -1,78 +1,81 @@
 #include "game/music.h"
 
-#include "game/context.h"
-#include "game/game_state.h"
+#include "game/tick.h"
 
 namespace zembrolt {
 
 namespace {
-constexpr int sampleRate = 44100;
 const std::string soundFolder = "sounds/";
+
+// Whether the file can be played; else the fatal log ends the game.
+bool playable(Tick& t, const std::string& path, SoundKind kind) {
+  std::string error;
+  if (t.catalogue.sound(path, kind, error)) return true;
+  t.fatal(error.empty() ? path + ": cannot be played" : error);
+  return false;
+}
 }  // namespace
 
-AudioPlayerRef newAudioPlayer(const std::string& path, AudioKind kind) {
-  std::string error;
-  AudioPlayerRef p = game.host.audio->newPlayer(path, kind, error);
-  if (!p) fatalLog(error.empty() ? path + ": cannot be played" : error);
-  return p;
+const char* effectFile(Effect effect) {
+  switch (effect) {
+    case Effect::Click:
+      return "sounds/click.mp3";
+    case Effect::Strike:
+      return "sounds/strike.mp3";
+    case Effect::Win:
+      return "sounds/win.mp3";
+  }
+  return "";
 }
 
-// The new track is started right here on the tick rather than from a task
-// of its own, so no player is ever touched after a later restart closed it.
-void audioPlayMainTrack() {
-  if (game.music.audioPlayerMusic) game.music.audioPlayerMusic->close();
-  const std::string path =
-      soundFolder + game.music.songPaths[game.music.selectedSong];
-  game.music.audioPlayerMusic = newAudioPlayer(path, AudioKind::Music);
-  game.music.audioPlayerMusic->rewind();
-  game.music.audioPlayerMusic->play();
+// The new track starts right here on the tick: the host closes the old
+// player, opens the new one and plays it from its start.
+void audioPlayMainTrack(Tick& t) {
+  MusicState& m = t.state.music;
+  const std::string path = soundFolder + m.songPaths[m.selectedSong];
+  if (!playable(t, path, SoundKind::Music)) return;
+  t.sound(SoundCue::music(path));
 }
 
-void audioNextSong() {
-  game.music.selectedSong += 1;
-  if (game.music.selectedSong >= static_cast<int>(game.music.songPaths.size()))
-    game.music.selectedSong = 0;
-  audioPlayMainTrack();
+void audioNextSong(Tick& t) {
+  MusicState& m = t.state.music;
+  m.selectedSong += 1;
+  if (m.selectedSong >= static_cast<int>(m.songPaths.size())) {
+    m.selectedSong = 0;
+  }
+  audioPlayMainTrack(t);
 }
 
-void setScreenTrack(const std::string& track) {
-  game.music.songPaths[0] = track;
-  if (game.music.selectedSong == 0) audioPlayMainTrack();
+void setScreenTrack(Tick& t, const std::string& track) {
+  t.state.music.songPaths[0] = track;
+  if (t.state.music.selectedSong == 0) audioPlayMainTrack(t);
 }
 
-void playEffect(const AudioPlayerRef& player) {
-  if (!player) return;
-  player->play();
-  player->rewind();
+void playEffect(Tick& t, Effect effect) {
+  t.sound(SoundCue::play(effect));
 }
 
-void keepMusicPlaying() {
-  if (game.music.audioPlayerMusic &&
-      !game.music.audioPlayerMusic->isPlaying()) {
-    game.music.audioPlayerMusic->rewind();
-    game.music.audioPlayerMusic->play();
+// A track started earlier in this tick plays; otherwise the host says.
+void keepMusicPlaying(Tick& t) {
+  if (!t.state.music.audioContext) return;
+  for (const SoundCue& cue : t.outcome.sounds) {
+    if (cue.kind == SoundCue::Kind::Music) return;
+  }
+  if (!t.catalogue.musicPlaying()) {
+    t.sound(SoundCue::restartMusic());
   }
 }
 
-void startAudio() {
-  std::string error;
-  if (!game.host.audio->createContext(sampleRate, error)) fatalLog(error);
-  game.music.audioContext = true;
-  game.music.songPaths = {"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"};
-  game.music.audioPlayerMusic =
-      newAudioPlayer(soundFolder + game.music.songPaths[0], AudioKind::Music);
-  game.music.audioPlayerClick = newAudioPlayer(soundFolder + "click.mp3");
-  game.music.audioPlayerHit = newAudioPlayer(soundFolder + "strike.mp3");
-  game.music.audioPlayerWin = newAudioPlayer(soundFolder + "win.mp3");
-  audioPlayMainTrack();
-}
-
-void closeAudio() {
-  MusicState& m = game.music;
-  for (const AudioPlayerRef* p : {&m.audioPlayerMusic, &m.audioPlayerClick,
-                                  &m.audioPlayerHit, &m.audioPlayerWin}) {
-    if (*p) (*p)->close();
+// The audio context is the host's, made before start-up.
+void startAudio(Tick& t) {
+  MusicState& m = t.state.music;
+  m.audioContext = true;
+  m.songPaths = {"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"};
+  if (!playable(t, soundFolder + m.songPaths[0], SoundKind::Music)) return;
+  for (Effect e : {Effect::Click, Effect::Strike, Effect::Win}) {
+    if (!playable(t, effectFile(e), SoundKind::Effect)) return;
   }
+  audioPlayMainTrack(t);
 }
 
 }  // namespace zembrolt

@@ -1,223 +1,217 @@
 #include <cmath>
-#include <unordered_map>
 
 #include "game/ball.h"
-#include "game/context.h"
+#include "game/collision_detection.h"
 #include "game/exact_trig.h"
-#include "game/game_state.h"
+#include "game/graphic_slots.h"
 #include "game/music.h"
-#include "game/output.h"
+#include "game/tick.h"
 
 namespace zembrolt {
 
 namespace {
-constexpr const char* previewPicturePath = "balls/tennis-ball.png";
+constexpr PictureId previewPicturePath = pictureId("balls/tennis-ball.png");
 constexpr double pi = 3.141592653589793;
 
-// Ball pictures never change, so all balls of one path share one picture:
-// the preview is rebuilt every tick and must not make pictures each time.
-PictureRef ballPicture(const std::string& path, double size) {
-  auto& cache = game.ballPictures;
-  auto found = cache.find(path);
-  if (found != cache.end()) return found->second;
-  Platform& p = *game.host.platform;
-  PictureRef picture = p.newPictureFromDecoded(p.decodePicture(path));
-  if (!picture) {
-    const int side = static_cast<int>(size);
-    picture = p.newBlankPicture(side, side);
-    if (picture) p.fill(*picture, Color{255, 255, 255, 255});
-  }
-  cache.emplace(path, picture);
-  return picture;
+// A ball shows its file's picture, or a white square of its size.
+Look ballLook(const Tick& t, PictureId path, double size) {
+  const Look picture = pictureLook(t, path);
+  if (picture.shows()) return picture;
+  const int side = static_cast<int>(size);
+  return solidLook(side, side, white);
 }
 
 double degrees(double radians) { return radians * 180 / pi; }
 
 double slopeOf(const triangleCollider& c) {
-  const std::string& m = c.Missing_part;
-  if (m == "top-left" || m == "bottom-right") {
-    return (c.Max.Y - c.Min.Y) / (c.Max.X - c.Min.X);
-  }
-  if (m == "top-right" || m == "bottom-left") {
-    return -(c.Max.Y - c.Min.Y) / (c.Max.X - c.Min.X);
+  switch (c.Missing_part) {
+    case Corner::topLeft:
+    case Corner::bottomRight:
+      return (c.Max.Y - c.Min.Y) / (c.Max.X - c.Min.X);
+    case Corner::topRight:
+    case Corner::bottomLeft:
+      return -(c.Max.Y - c.Min.Y) / (c.Max.X - c.Min.X);
+    case Corner::other:
+      break;
   }
   return 0;
 }
 
-std::unique_ptr<ball> previewBall(vector2 at) {
-  return makeBall(at.X, at.Y, true, previewPicturePath);
+// Every new ball rests where it is made, its picture there too.
+void placeAtRest(ball& b, double x, double y) {
+  b.opts = DrawImageOptions{};
+  b.opts.translate(x, y);
+  b.verticalSpeed = 0;
+  b.horisonatalSpeed = 0;
+  b.isGrounded = true;
 }
 
-bool contains(const std::string& text, const char* word) {
-  return text.find(word) != std::string::npos;
+ball previewBall(Tick& t, vector2 at) {
+  return makeGhost(t, at.X, at.Y, previewPicturePath);
 }
 }  // namespace
 
-std::unique_ptr<ball> makeBall(double x, double y, bool isGhost,
-                               const std::string& image_path) {
-  auto b = std::make_unique<ball>();
-  b->size = 28;
-  b->position = vector2{x, y};
-  b->shotStart = b->position;
-  b->graphic = ballPicture(image_path, b->size);
-  b->isGhost = isGhost;
-  if (!isGhost) {
-    b->collisonGhost = makeBall(x, y, true, image_path);
-    b->controls = makeControler(*b);
-    b->setIndicators();
-  }
-  b->opts = DrawImageOptions{};
-  b->opts.translate(x, y);
-  b->verticalSpeed = 0;
-  b->horisonatalSpeed = 0;
-  b->isGrounded = true;
+ball makeGhost(Tick& t, double x, double y, PictureId image_path) {
+  ball b;
+  b.size = 28;
+  b.position = vector2{x, y};
+  b.graphic = ballLook(t, image_path, b.size);
+  b.isGhost = true;
+  placeAtRest(b, x, y);
   return b;
 }
 
-void ball::hit(double angle, double power) {
-  game.world.useGroundFriction = false;
-  if (!isGhost) game.player->collisonGhost->hit(angle, power);
-  isGrounded = false;
-  horisonatalSpeed += exactCos(angle) * power;
-  verticalSpeed += exactSin(angle) * power;
+playerBall makePlayer(Tick& t, double x, double y, PictureId image_path) {
+  playerBall b;
+  b.size = 28;
+  b.position = vector2{x, y};
+  b.shotStart = b.position;
+  b.graphic = ballLook(t, image_path, b.size);
+  b.isGhost = false;
+  b.collisonGhost = makeGhost(t, x, y, image_path);
+  b.controls = makeControler();
+  setIndicators(t, b);
+  placeAtRest(b, x, y);
+  return b;
 }
 
-void ball::applyNaturalForces() {
-  if (!isGhost) game.player->collisonGhost->applyNaturalForces();
-  if (isGrounded) {
-    verticalSpeed = 0;
-  } else if (verticalSpeed > -40) {
-    verticalSpeed -= game.world.gravityStrenght;
+void hit(Tick& t, ball& b, double angle, double power) {
+  t.state.world.useGroundFriction = false;
+  if (!b.isGhost) hit(t, t.state.player.collisonGhost, angle, power);
+  b.isGrounded = false;
+  b.horisonatalSpeed += exactCos(angle) * power;
+  b.verticalSpeed += exactSin(angle) * power;
+}
+
+void applyNaturalForces(Tick& t, ball& b) {
+  if (!b.isGhost) applyNaturalForces(t, t.state.player.collisonGhost);
+  const WorldValues& w = t.state.world;
+  if (b.isGrounded) {
+    b.verticalSpeed = 0;
+  } else if (b.verticalSpeed > -40) {
+    b.verticalSpeed -= w.gravityStrenght;
   }
-  const double f = game.world.useGroundFriction
-                       ? game.world.groundFrictionStrenght
-                       : game.world.airFrictionStrenght;
-  if (horisonatalSpeed > 0) horisonatalSpeed -= f;
-  if (horisonatalSpeed < 0) horisonatalSpeed += f;
+  const double f =
+      w.useGroundFriction ? w.groundFrictionStrenght : w.airFrictionStrenght;
+  if (b.horisonatalSpeed > 0) b.horisonatalSpeed -= f;
+  if (b.horisonatalSpeed < 0) b.horisonatalSpeed += f;
 }
 
-void ball::move() {
-  if (horisonatalSpeed > -0.1 && horisonatalSpeed < 0.1) horisonatalSpeed = 0;
-  if (isGrounded && !isGhost) setIndicators();
-  if (!isGhost) {
-    game.player->collisonGhost->move();
-    if (verticalSpeed != 0 || horisonatalSpeed != 0) {
-      const std::string direction = checkForBallCollisions();
-      processBounces(direction, *collisonGhost);
-      processBounces(direction, *this);
+void move(Tick& t, ball& b) {
+  if (b.horisonatalSpeed > -0.1 && b.horisonatalSpeed < 0.1) {
+    b.horisonatalSpeed = 0;
+  }
+  if (b.isGrounded && !b.isGhost) setIndicators(t, t.state.player);
+  if (!b.isGhost) {
+    playerBall& p = t.state.player;
+    move(t, p.collisonGhost);
+    if (b.verticalSpeed != 0 || b.horisonatalSpeed != 0) {
+      const CollisionAnswer answer = checkForBallCollisions(t, p);
+      processBounces(t, answer, p.collisonGhost);
+      processBounces(t, answer, b);
     }
   }
-  opts.translate(horisonatalSpeed, 0);
-  position.X += horisonatalSpeed;
-  position.Y -= verticalSpeed;
+  b.opts.translate(b.horisonatalSpeed, 0);
+  b.position.X += b.horisonatalSpeed;
+  b.position.Y -= b.verticalSpeed;
 }
 
-void processBounces(const std::string& collisionDirection, ball& b) {
-  if (collisionDirection.empty()) {
+void processBounces(Tick& t, CollisionAnswer answer, ball& b) {
+  if (!answer.any()) {
     b.opts.translate(0, -b.verticalSpeed);
     return;
   }
-  playEffect(game.music.audioPlayerClick);
-  if (contains(collisionDirection, "up")) b.verticalBounce();
-  if (contains(collisionDirection, "down")) b.verticalBounce();
-  if (contains(collisionDirection, "left") ||
-      contains(collisionDirection, "right")) {
-    b.horizontalBounce();
-  }
-  if (!b.isGhost) b.resetGhostPosition();
+  playEffect(t, Effect::Click);
+  if (answer.up) verticalBounce(t, b);
+  if (answer.down) verticalBounce(t, b);
+  if (answer.left || answer.right) horizontalBounce(b);
+  if (!b.isGhost) resetGhostPosition(t);
 }
 
-void ball::verticalBounce() {
-  if (isGhost) {
-    verticalSpeed *= -0.5;
-  } else if (verticalSpeed > -0.3 && verticalSpeed < 0.3) {
-    game.world.useGroundFriction = true;
-    if (horisonatalSpeed == 0) {
-      isGrounded = true;
-      verticalSpeed = 0;
-      setIndicators();
+void verticalBounce(Tick& t, ball& b) {
+  if (b.isGhost) {
+    b.verticalSpeed *= -0.5;
+  } else if (b.verticalSpeed > -0.3 && b.verticalSpeed < 0.3) {
+    t.state.world.useGroundFriction = true;
+    if (b.horisonatalSpeed == 0) {
+      b.isGrounded = true;
+      b.verticalSpeed = 0;
+      setIndicators(t, t.state.player);
     } else {
-      verticalSpeed *= -0.5;
+      b.verticalSpeed *= -0.5;
     }
   } else {
-    verticalSpeed *= -0.5;
+    b.verticalSpeed *= -0.5;
   }
 }
 
-void ball::horizontalBounce() { horisonatalSpeed *= -0.5; }
+void horizontalBounce(ball& b) { b.horisonatalSpeed *= -0.5; }
 
-void ball::angledBounce(const triangleCollider& c) {
-  const double totalSpeed = verticalSpeed + horisonatalSpeed;
+void angledBounce(Tick& t, ball& b, const triangleCollider& c) {
+  const double totalSpeed = b.verticalSpeed + b.horisonatalSpeed;
   const double surfaceAngle = exactAtan(slopeOf(c));
   // A ball with no speed at all (a first slope of the same query stopped
   // it) comes in flat rather than at atan(0 / 0).
-  const double inAngle = verticalSpeed == 0 && horisonatalSpeed == 0
-                             ? 0
-                             : exactAtan(verticalSpeed / horisonatalSpeed);
-  say("surfece:%f\ninAngle:%f\n", degrees(surfaceAngle), degrees(inAngle));
+  const double inAngle =
+      b.verticalSpeed == 0 && b.horisonatalSpeed == 0
+          ? 0
+          : exactAtan(b.verticalSpeed / b.horisonatalSpeed);
+  t.say("surfece:%f\ninAngle:%f\n", degrees(surfaceAngle), degrees(inAngle));
   const double absoluteReflectionAngle =
       surfaceAngle + surfaceAngle - std::fabs(inAngle);
-  say("reflection:%f\n", degrees(absoluteReflectionAngle));
-  verticalSpeed = 0.5 * (exactSin(absoluteReflectionAngle) * totalSpeed);
-  horisonatalSpeed = 0.5 * (exactCos(absoluteReflectionAngle) * totalSpeed);
-  if (absoluteReflectionAngle == 0) horisonatalSpeed = -2;
+  t.say("reflection:%f\n", degrees(absoluteReflectionAngle));
+  b.verticalSpeed = 0.5 * (exactSin(absoluteReflectionAngle) * totalSpeed);
+  b.horisonatalSpeed = 0.5 * (exactCos(absoluteReflectionAngle) * totalSpeed);
+  if (absoluteReflectionAngle == 0) b.horisonatalSpeed = -2;
 }
 
-void ball::resetGhostPosition() {
-  ball& g = *collisonGhost;
-  g.position = position;
+void resetGhostPosition(Tick& t) {
+  playerBall& b = t.state.player;
+  ball& g = b.collisonGhost;
+  g.position = b.position;
   g.opts = DrawImageOptions{};
-  g.opts.translate(position.X, position.Y);
-  g.isGrounded = isGrounded;
-  g.verticalSpeed = verticalSpeed;
-  g.horisonatalSpeed = horisonatalSpeed;
-  g.move();
+  g.opts.translate(b.position.X, b.position.Y);
+  g.isGrounded = b.isGrounded;
+  g.verticalSpeed = b.verticalSpeed;
+  g.horisonatalSpeed = b.horisonatalSpeed;
+  move(t, g);
 }
 
 // Below the screen nothing can stop a ball any more (the floor is 90 pixels
 // deep and falling is capped at 40 a tick), so one that got there slipped out
 // of the world: it goes back to where its last shot started, at rest. The
 // lost shot still counts.
-void ball::returnIfLost() {
-  if (!(position.Y > 600)) return;
-  position = shotStart;
-  verticalSpeed = 0;
-  horisonatalSpeed = 0;
-  isGrounded = true;
-  opts = DrawImageOptions{};
-  opts.translate(position.X, position.Y);
-  resetGhostPosition();
-  setIndicators();
+void returnIfLost(Tick& t) {
+  playerBall& b = t.state.player;
+  if (!(b.position.Y > 600)) return;
+  b.position = b.shotStart;
+  placeAtRest(b, b.position.X, b.position.Y);
+  resetGhostPosition(t);
+  setIndicators(t, b);
 }
 
-void ball::setIndicators() {
-  if (isGhost) {
-    say("tried to set indicators for ghost\n");
+void setIndicators(Tick& t, playerBall& b) {
+  if (b.isGhost) {
+    t.say("tried to set indicators for ghost\n");
     return;
   }
-  indicatorGhost[0] = previewBall(position);
-  indicatorGhost[0]->hit(controls->angle, controls->power);
+  b.indicatorGhost[0] = previewBall(t, b.position);
+  hit(t, b.indicatorGhost[0], b.controls.angle, b.controls.power);
   for (int i = 0; i < numOfIndicatorGhosts; ++i) {
-    ball& current = *indicatorGhost[i];
+    ball& current = b.indicatorGhost[i];
     for (int step = 0; step < ghostDistance; ++step) {
-      current.applyNaturalForces();
-      current.move();
-      processBounces("", current);
+      applyNaturalForces(t, current);
+      move(t, current);
+      processBounces(t, CollisionAnswer{}, current);
     }
     if (i < numOfIndicatorGhosts - 1) {
-      auto next = previewBall(current.position);
-      next->isGrounded = false;
-      next->verticalSpeed = current.verticalSpeed;
-      next->horisonatalSpeed = current.horisonatalSpeed;
-      indicatorGhost[i + 1] = std::move(next);
+      ball next = previewBall(t, current.position);
+      next.isGrounded = false;
+      next.verticalSpeed = current.verticalSpeed;
+      next.horisonatalSpeed = current.horisonatalSpeed;
+      b.indicatorGhost[i + 1] = next;
     }
   }
-}
-
-std::string ball::getMoveDirection() const {
-  std::string key = verticalSpeed > 0 ? "up" : "down";
-  key += horisonatalSpeed > 0 ? "right" : "left";
-  return key;
 }
 
 }  // namespace zembrolt

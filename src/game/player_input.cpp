@@ -1,9 +1,8 @@
 #include <cmath>
 
 #include "game/ball.h"
-#include "game/game_state.h"
 #include "game/music.h"
-#include "game/state.h"
+#include "game/tick.h"
 
 namespace zembrolt {
 
@@ -11,14 +10,7 @@ namespace {
 constexpr double twoPi = 6.283185307179586;
 }  // namespace
 
-std::unique_ptr<controler> makeControler(ball& b) {
-  auto c = std::make_unique<controler>();
-  c->keyDownMap = {{keyFullscreenToggle, false},
-                   {keyMainMenu, false},
-                   {keyNextTrack, false}};
-  c->parent = &b;
-  return c;
-}
+controler makeControler() { return controler{}; }
 
 void controler::changeAngle(double dir) {
   angle += dir * _angleLerp;
@@ -34,53 +26,55 @@ void controler::changePower(double dir) {
   }
 }
 
-bool hitKeyDown(Key hitKey, ball& b, const TickInput& input) {
-  std::map<Key, bool>& held = b.controls->keyDownMap;
+bool hitKeyDown(Key hitKey, playerBall& b, const TickInput& input) {
+  bool& wasHeld = b.controls.keyDownMap[static_cast<int>(hitKey)];
   if (!input.held(hitKey)) {
-    held[hitKey] = false;
+    wasHeld = false;
     return false;
   }
-  auto found = held.find(hitKey);
-  if (found != held.end() && found->second) return false;
-  held[hitKey] = true;
+  if (wasHeld) return false;
+  wasHeld = true;
   return true;
 }
 
 namespace {
 // Aim and power take one step per tick while held, and only at rest.
-void handleAim(ball& b, const TickInput& in) {
-  controler& c = *b.controls;
+void handleAim(Tick& t, playerBall& b, const TickInput& in) {
+  controler& c = b.controls;
   if (in.held(c.angleUpKey)) {
     c.changeAngle(1);
-    b.setIndicators();
+    setIndicators(t, b);
   }
   if (in.held(c.angleDownKey)) {
     c.changeAngle(-1);
-    b.setIndicators();
+    setIndicators(t, b);
   }
   if (in.held(c.powerUpKey)) {
     c.changePower(1);
-    b.setIndicators();
+    setIndicators(t, b);
   }
   if (in.held(c.powerDownKey)) {
     c.changePower(-1);
-    b.setIndicators();
+    setIndicators(t, b);
   }
   if (hitKeyDown(c.hitKey, b, in)) {
-    playEffect(game.music.audioPlayerHit);
-    ++game.screen.shotsTaken;
+    playEffect(t, Effect::Strike);
+    ++t.state.screen.shotsTaken;
     b.shotStart = b.position;
-    b.hit(c.angle, c.power);
+    hit(t, b, c.angle, c.power);
+    t.outcome.struck = true;
   }
 }
-
 }  // namespace
 
-bool handleInput(const TickInput& input) {
-  ball& p = *game.player;
-  if (p.isGrounded && p.horisonatalSpeed == 0) handleAim(p, input);
-  if (hitKeyDown(keyNextTrack, p, input)) audioNextSong();
-  return hitKeyDown(keyFullscreenToggle, p, input);
+void handleInput(Tick& t, const TickInput& input) {
+  playerBall& p = t.state.player;
+  if (p.isGrounded && p.horisonatalSpeed == 0) handleAim(t, p, input);
+  if (hitKeyDown(keyNextTrack, p, input)) audioNextSong(t);
+  if (t.ended()) return;
+  if (hitKeyDown(keyFullscreenToggle, p, input)) {
+    t.outcome.toggleFullscreen = true;
+  }
 }
 
 }  // namespace zembrolt

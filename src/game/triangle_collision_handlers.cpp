@@ -1,6 +1,6 @@
 #include "game/triangle_collision_handlers.h"
 
-#include "game/ball.h"
+#include "game/tick.h"
 
 namespace zembrolt {
 
@@ -9,17 +9,17 @@ namespace {
 // Slope tests use the corners of a 28-pixel ball square, whatever `size`.
 constexpr double cornerExtent = 28;
 
-enum class Corner { topLeft, topRight, bottomLeft, bottomRight };
+enum class BallCorner { topLeft, topRight, bottomLeft, bottomRight };
 
-vector2 cornerOf(vector2 p, Corner c) {
+vector2 cornerOf(vector2 p, BallCorner c) {
   switch (c) {
-    case Corner::topLeft:
+    case BallCorner::topLeft:
       return p;
-    case Corner::topRight:
+    case BallCorner::topRight:
       return vector2{p.X + cornerExtent, p.Y};
-    case Corner::bottomLeft:
+    case BallCorner::bottomLeft:
       return vector2{p.X, p.Y + cornerExtent};
-    case Corner::bottomRight:
+    case BallCorner::bottomRight:
       return vector2{p.X + cornerExtent, p.Y + cornerExtent};
   }
   return p;
@@ -28,11 +28,11 @@ vector2 cornerOf(vector2 p, Corner c) {
 // The straight edges: the same crossings as a box's faces.
 struct faces {
   const triangleCollider& c;
-  const ball& b;
+  const playerBall& b;
   double X() const { return b.position.X; }
   double Y() const { return b.position.Y; }
-  double gX() const { return b.collisonGhost->position.X; }
-  double gY() const { return b.collisonGhost->position.Y; }
+  double gX() const { return b.collisonGhost.position.X; }
+  double gY() const { return b.collisonGhost.position.Y; }
   double s() const { return b.size; }
   bool top() const { return c.Min.Y > Y() && gY() + s() > c.Min.Y; }
   bool bottom() const { return Y() + s() > c.Max.Y && c.Max.Y > gY(); }
@@ -42,15 +42,16 @@ struct faces {
 
 // The ball's corner and the ghost's corner on different sides of the slope
 // is a hit: a rolling ball gets the side word, any other one bounces off.
-std::string slopeTest(const triangleCollider& c, ball& b, Corner ballCorner,
-                      Corner ghostCorner, const char* rollingWord = nullptr) {
+Word slopeTest(Tick& t, const triangleCollider& c, playerBall& b,
+               BallCorner ballCorner, BallCorner ghostCorner,
+               Word rollingWord = Word::none) {
   const bool ballSide = calcSide(cornerOf(b.position, ballCorner), c);
   const bool ghostSide =
-      calcSide(cornerOf(b.collisonGhost->position, ghostCorner), c);
-  if (ballSide == ghostSide) return "";
-  if (rollingWord && b.verticalSpeed == 0) return rollingWord;
-  b.angledBounce(c);
-  return "angled";
+      calcSide(cornerOf(b.collisonGhost.position, ghostCorner), c);
+  if (ballSide == ghostSide) return Word::none;
+  if (rollingWord != Word::none && b.verticalSpeed == 0) return rollingWord;
+  angledBounce(t, b, c);
+  return Word::angled;
 }
 
 struct lineEnds {
@@ -59,10 +60,15 @@ struct lineEnds {
 };
 
 lineEnds hypotenuse(const triangleCollider& c) {
-  const std::string& m = c.Missing_part;
-  if (m == "bottom-left" || m == "top-right") return {c.Min, c.Max};
-  if (m == "top-left" || m == "bottom-right") {
-    return {vector2{c.Min.X, c.Max.Y}, vector2{c.Max.X, c.Min.Y}};
+  switch (c.Missing_part) {
+    case Corner::bottomLeft:
+    case Corner::topRight:
+      return {c.Min, c.Max};
+    case Corner::topLeft:
+    case Corner::bottomRight:
+      return {vector2{c.Min.X, c.Max.Y}, vector2{c.Max.X, c.Min.Y}};
+    case Corner::other:
+      break;
   }
   return {vector2{0, 0}, vector2{0, 0}};
 }
@@ -76,83 +82,119 @@ bool calcSide(vector2 p, const triangleCollider& c) {
   return d > 0;
 }
 
-std::string triangleCollider::bottomLeftTriangleCollision(ball& b) const {
-  const std::string key = b.getMoveDirection();
-  const faces f{*this, b};
-  if (key == "downleft") {
-    std::string word;
-    if (f.top()) word = "up";
-    if (f.right()) word = "right";
-    return word;
+Word isTriangleCollidingWithBall(Tick& t, const triangleCollider& c,
+                                 playerBall& b) {
+  const double X = b.position.X;
+  const double Y = b.position.Y;
+  const double s = b.size;
+  if (!(X + s > c.Min.X && c.Max.X > X && Y + s > c.Min.Y && c.Max.Y > Y)) {
+    return Word::none;
   }
-  if (key == "downright") {
-    if (f.top()) return "up";
-    return slopeTest(*this, b, Corner::topRight, Corner::topRight, "left");
+  switch (c.Missing_part) {
+    case Corner::topLeft:
+      return topLeftTriangleCollision(t, c, b);
+    case Corner::topRight:
+      return topRightTriangleCollision(t, c, b);
+    case Corner::bottomLeft:
+      return bottomLeftTriangleCollision(t, c, b);
+    case Corner::bottomRight:
+      return bottomRightTriangleCollision(t, c, b);
+    case Corner::other:
+      break;
   }
-  if (key == "upleft") {
-    if (f.right()) return "right";
-    return slopeTest(*this, b, Corner::bottomLeft, Corner::topRight);
-  }
-  return slopeTest(*this, b, Corner::bottomLeft, Corner::topRight);
+  return Word::none;
 }
 
-std::string triangleCollider::topLeftTriangleCollision(ball& b) const {
-  const std::string key = b.getMoveDirection();
-  const faces f{*this, b};
-  if (key == "downleft") {
-    if (f.right()) return "right";
-    return slopeTest(*this, b, Corner::topRight, Corner::bottomRight, "left");
+// In the rows that only set words, a later edge's word replaces an
+// earlier one's.
+Word bottomLeftTriangleCollision(Tick& t, const triangleCollider& c,
+                                 playerBall& b) {
+  const faces f{c, b};
+  switch (getMoveDirection(b)) {
+    case MoveDirection::downleft: {
+      Word word = Word::none;
+      if (f.top()) word = Word::up;
+      if (f.right()) word = Word::right;
+      return word;
+    }
+    case MoveDirection::downright:
+      if (f.top()) return Word::up;
+      return slopeTest(t, c, b, BallCorner::topRight, BallCorner::topRight,
+                       Word::left);
+    case MoveDirection::upleft:
+      if (f.right()) return Word::right;
+      return slopeTest(t, c, b, BallCorner::bottomLeft, BallCorner::topRight);
+    case MoveDirection::upright:
+      break;
   }
-  if (key == "downright") {
-    return slopeTest(*this, b, Corner::bottomLeft, Corner::bottomRight);
-  }
-  if (key == "upleft") {
-    std::string word;
-    if (f.bottom()) word = "down";
-    if (f.right()) word = "right";
-    return word;
-  }
-  if (f.bottom()) return "down";
-  return slopeTest(*this, b, Corner::topRight, Corner::bottomRight);
+  return slopeTest(t, c, b, BallCorner::bottomLeft, BallCorner::topRight);
 }
 
-std::string triangleCollider::bottomRightTriangleCollision(ball& b) const {
-  const std::string key = b.getMoveDirection();
-  const faces f{*this, b};
-  if (key == "downleft") {
-    if (f.top()) return "up";
-    return slopeTest(*this, b, Corner::bottomRight, Corner::topLeft, "right");
+Word topLeftTriangleCollision(Tick& t, const triangleCollider& c,
+                              playerBall& b) {
+  const faces f{c, b};
+  switch (getMoveDirection(b)) {
+    case MoveDirection::downleft:
+      if (f.right()) return Word::right;
+      return slopeTest(t, c, b, BallCorner::topRight, BallCorner::bottomRight,
+                       Word::left);
+    case MoveDirection::downright:
+      return slopeTest(t, c, b, BallCorner::bottomLeft,
+                       BallCorner::bottomRight);
+    case MoveDirection::upleft: {
+      Word word = Word::none;
+      if (f.bottom()) word = Word::down;
+      if (f.right()) word = Word::right;
+      return word;
+    }
+    case MoveDirection::upright:
+      break;
   }
-  if (key == "downright") {
-    std::string word;
-    if (f.top()) word = "up";
-    if (f.left()) word = "left";
-    return word;
-  }
-  if (key == "upleft") {
-    return slopeTest(*this, b, Corner::bottomRight, Corner::topLeft);
-  }
-  if (f.left()) return "left";
-  return slopeTest(*this, b, Corner::bottomRight, Corner::topLeft);
+  if (f.bottom()) return Word::down;
+  return slopeTest(t, c, b, BallCorner::topRight, BallCorner::bottomRight);
 }
 
-std::string triangleCollider::topRightTriangleCollision(ball& b) const {
-  const std::string key = b.getMoveDirection();
-  const faces f{*this, b};
-  if (key == "downleft") {
-    return slopeTest(*this, b, Corner::topRight, Corner::bottomLeft);
+Word bottomRightTriangleCollision(Tick& t, const triangleCollider& c,
+                                  playerBall& b) {
+  const faces f{c, b};
+  switch (getMoveDirection(b)) {
+    case MoveDirection::downleft:
+      if (f.top()) return Word::up;
+      return slopeTest(t, c, b, BallCorner::bottomRight, BallCorner::topLeft,
+                       Word::right);
+    case MoveDirection::downright: {
+      Word word = Word::none;
+      if (f.top()) word = Word::up;
+      if (f.left()) word = Word::left;
+      return word;
+    }
+    case MoveDirection::upleft:
+      return slopeTest(t, c, b, BallCorner::bottomRight, BallCorner::topLeft);
+    case MoveDirection::upright:
+      break;
   }
-  if (key == "downright") {
-    if (f.left()) return "left";
-    return slopeTest(*this, b, Corner::topRight, Corner::bottomLeft);
+  if (f.left()) return Word::left;
+  return slopeTest(t, c, b, BallCorner::bottomRight, BallCorner::topLeft);
+}
+
+Word topRightTriangleCollision(Tick& t, const triangleCollider& c,
+                               playerBall& b) {
+  const faces f{c, b};
+  switch (getMoveDirection(b)) {
+    case MoveDirection::downleft:
+      return slopeTest(t, c, b, BallCorner::topRight, BallCorner::bottomLeft);
+    case MoveDirection::downright:
+      if (f.left()) return Word::left;
+      return slopeTest(t, c, b, BallCorner::topRight, BallCorner::bottomLeft);
+    case MoveDirection::upleft:
+      if (f.bottom()) return Word::down;
+      return slopeTest(t, c, b, BallCorner::topRight, BallCorner::bottomLeft);
+    case MoveDirection::upright:
+      break;
   }
-  if (key == "upleft") {
-    if (f.bottom()) return "down";
-    return slopeTest(*this, b, Corner::topRight, Corner::bottomLeft);
-  }
-  std::string word;
-  if (f.left()) word = "left";
-  if (f.bottom()) word = "down";
+  Word word = Word::none;
+  if (f.left()) word = Word::left;
+  if (f.bottom()) word = Word::down;
   return word;
 }
 

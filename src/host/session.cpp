@@ -1,39 +1,99 @@
 #include "host/session.h"
 
+#include <string>
 #include <utility>
-
-#include "game/game.h"
 
 namespace zembrolt {
 
-Session::Session(SessionParts parts) : parts_(std::move(parts)) {
-  resetGameState();
-  bindPlatform(parts_.platform, parts_.audio);
-  bindOutput(parts_.output);
-}
+namespace {
+constexpr int sampleRate = 44100;
+}  // namespace
 
-Session::~Session() { resetGameState(); }
+// What the step may look up: the pictures of the host's screen, the audio
+// output's files, and whether the music plays.
+class Session::Lookups final : public Catalogue {
+ public:
+  explicit Lookups(Session& session) : session_(session) {}
+  std::optional<PictureInfo> picture(PictureId id) const override {
+    return session_.parts_.pictures.picture(id);
+  }
+  bool sound(const std::string& path, SoundKind kind,
+             std::string& error) const override {
+    return session_.parts_.audio.canPlay(path, kind, error);
+  }
+  bool musicPlaying() const override { return session_.sounds_.musicPlaying(); }
+
+ private:
+  Session& session_;
+};
+
+Session::Session(SessionParts parts)
+    : parts_(std::move(parts)), sounds_(parts_.audio) {}
+
+Session::~Session() { sounds_.closeAll(); }
 
 bool Session::start() {
   if (ended_) return false;
-  return follow(startUp());
+  std::string error;
+  if (!parts_.audio.createContext(sampleRate, error)) {
+    fail(error);
+    return false;
+  }
+  const TickOutcome outcome = startUp(state_, Lookups(*this));
+  if (!outcome.end && !sounds_.openEffects(error)) {
+    fail(error);
+    return false;
+  }
+  return follow(outcome);
 }
 
 bool Session::tick(const TickInput& input) {
   if (ended_) return false;
   if (parts_.clearScreen) parts_.clearScreen();
-  return follow(update(Screen(parts_.platform, parts_.screen), input));
+  outcome_ = step(state_, input, Lookups(*this));
+  if (!follow(outcome_)) return false;
+  draw(state_, parts_.screen);
+  return true;
 }
 
+bool Session::apply(const std::function<void(Tick&)>& change) {
+  if (ended_) return false;
+  TickOutcome outcome;
+  const Lookups lookups(*this);
+  Tick t{state_, lookups, outcome};
+  change(t);
+  return follow(outcome);
+}
+
+// The printed lines, then the end or the sounds and the window.
 bool Session::follow(const TickOutcome& outcome) {
-  using Action = TickOutcome::Action;
-  if (outcome.action == Action::ToggleFullscreen) {
-    if (parts_.toggleFullscreen) parts_.toggleFullscreen();
-  } else if (outcome.action == Action::Quit) {
+  GameOutput& out = parts_.output ? *parts_.output : stdioOutput();
+  if (!outcome.printed.empty()) out.print(outcome.printed);
+  if (outcome.end) {
     ended_ = true;
-    status_ = outcome.status;
+    status_ = outcome.end->status;
+    if (!outcome.end->fatal.empty()) out.printError(fatalLine(outcome.end->fatal));
+    return false;
   }
-  return !ended_;
+  std::string error;
+  for (const SoundCue& cue : outcome.sounds) {
+    if (!sounds_.play(cue, error)) {
+      fail(error);
+      return false;
+    }
+  }
+  if (outcome.toggleFullscreen && parts_.toggleFullscreen) {
+    parts_.toggleFullscreen();
+  }
+  return true;
+}
+
+// A sound the output cannot give ends the game as the fatal log does.
+void Session::fail(const std::string& error) {
+  GameOutput& out = parts_.output ? *parts_.output : stdioOutput();
+  ended_ = true;
+  status_ = 1;
+  out.printError(fatalLine(error));
 }
 
 }  // namespace zembrolt

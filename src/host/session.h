@@ -1,24 +1,30 @@
 // One game from start-up to its end, the same for every host: the window
-// (playing or replaying), zembrolt-sim, the soak, the shot search, the tests
-// and the benchmarks all run their ticks through a session. It clears the
-// screen, calls update and follows the outcome; the host decides what the
-// end means (end the process, start again, stop a browser's loop).
+// (playing or replaying), zembrolt-sim, the browser, the soak, the shot
+// search, the tests and the benchmarks all run their ticks through a
+// session. It owns the game's state; each tick it runs the step, follows
+// the outcome (the printed lines, the sounds, fullscreen, the end) and
+// draws the frame. The host decides what the end means (end the process,
+// start again, stop a browser's loop).
 #pragma once
 
 #include <functional>
 
+#include "game/catalogue.h"
+#include "game/game.h"
 #include "game/input.h"
-#include "game/output.h"
-#include "game/audio.h"
-#include "game/platform.h"
+#include "game/screen.h"
+#include "game/tick.h"
+#include "host/game_output.h"
+#include "host/game_sounds.h"
+#include "sound/audio.h"
 
 namespace zembrolt {
 
 // What a host lends a session, for as long as the session lives.
 struct SessionParts {
-  Platform& platform;  // makes the game's pictures and draws its ticks
+  Screen& screen;                    // every tick's frame is drawn here
+  const PictureCatalogue& pictures;  // what the picture files hold
   AudioSystem& audio;
-  Picture& screen;  // what every tick draws onto
   // Runs before every tick, so no tick sees another's drawing. Empty for a
   // screen that keeps nothing.
   std::function<void()> clearScreen = nullptr;
@@ -27,30 +33,44 @@ struct SessionParts {
   GameOutput* output = nullptr;  // the game's lines; nullptr: stdio
 };
 
-// The game's state is one record, so one session runs at a time.
 class Session {
  public:
   // A fresh game on these parts, not yet started.
   explicit Session(SessionParts parts);
-  // Lets go of the game: its sounds closed, its state fresh.
+  // Lets go of the game: its sounds closed.
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Start-up before the first tick; false when the game ended in it.
+  // Start-up before the first tick: the audio context, then the game's;
+  // false when the game ended in it.
   bool start();
-  // One tick on this input: clear, update, follow the outcome. False once
-  // the game has ended; no tick runs after that.
+  // One tick on this input: clear, step, follow the outcome, draw. False
+  // once the game has ended; no tick runs after that.
   bool tick(const TickInput& input);
 
   bool ended() const { return ended_; }
   // The game's exit status once it has ended.
   int status() const { return status_; }
+  // The game as it stands after the last tick.
+  const GameState& state() const { return state_; }
+  // What the last tick asked (its rumble cues, the menu's targets).
+  const TickOutcome& outcome() const { return outcome_; }
+
+  // Runs `change` on the game as a tick's step would, and follows what it
+  // asks: for tools and tests that set a game up directly (a course built
+  // without its menu clicks). False once the game has ended.
+  bool apply(const std::function<void(Tick&)>& change);
 
  private:
+  class Lookups;
   bool follow(const TickOutcome& outcome);
+  void fail(const std::string& error);
 
   SessionParts parts_;
+  GameState state_;
+  GameSounds sounds_;
+  TickOutcome outcome_;
   bool ended_ = false;
   int status_ = 0;
 };

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/platform.h"
+#include "game/look.h"
+#include "screen/decoded_picture.h"
 
 namespace zembrolt::debug_font {
 

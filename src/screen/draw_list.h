@@ -8,7 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/platform.h"
+#include "game/look.h"
+#include "screen/decoded_picture.h"
 #include "screen/raster.h"
 
 namespace zembrolt::raster {

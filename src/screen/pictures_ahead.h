@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/platform.h"
+#include "game/look.h"
+#include "screen/decoded_picture.h"
 
 namespace zembrolt {
 

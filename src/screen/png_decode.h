@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <string>
 
-#include "game/platform.h"
+#include "game/look.h"
+#include "screen/decoded_picture.h"
 
 namespace zembrolt {
 

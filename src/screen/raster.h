@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "game/draw_options.h"
-#include "game/platform.h"
+#include "game/look.h"
+#include "screen/decoded_picture.h"
 
 namespace zembrolt::raster {
 

@@ -9,7 +9,7 @@
 
 namespace zembrolt {
 
-SoftwarePlatform::SoftwarePlatform() { screen_.isScreen = true; }
+SoftwarePlatform::SoftwarePlatform() = default;
 
 SoftwarePlatform::~SoftwarePlatform() = default;
 
@@ -21,7 +21,7 @@ void SoftwarePlatform::closeScreen() {
   pending_.clear();
   drawn_.clear();
   pendingDrawn_ = true;
-  screen_.w = screen_.h = 0;
+  width_ = height_ = 0;
 }
 
 bool SoftwarePlatform::openScreen(int width, int height, std::string& error) {
@@ -35,8 +35,8 @@ bool SoftwarePlatform::openScreen(int width, int height, std::string& error) {
       pixels_.data(), width, height, static_cast<std::ptrdiff_t>(width) * 4});
   retained_ = std::make_unique<raster::RetainedFrame>(width, height);
   unshown_.assign(1, raster::Rect{0, 0, width, height});
-  screen_.w = width;
-  screen_.h = height;
+  width_ = width;
+  height_ = height;
   return true;
 }
 
@@ -48,8 +48,8 @@ bool SoftwarePlatform::openListedScreen(int width, int height,
     return false;
   }
   drawer_ = std::move(drawer);
-  screen_.w = width;
-  screen_.h = height;
+  width_ = width;
+  height_ = height;
   return true;
 }
 
@@ -78,7 +78,7 @@ void SoftwarePlatform::rasteriseScreen() {
 }
 
 Color SoftwarePlatform::screenPixel(int x, int y) {
-  if (x < 0 || y < 0 || x >= screen_.width() || y >= screen_.height()) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     return {0, 0, 0, 0};
   }
   rasteriseScreen();
@@ -90,8 +90,8 @@ Color SoftwarePlatform::screenPixel(int x, int y) {
 void SoftwarePlatform::redrawScreenInFull(std::vector<std::uint8_t>& rgba) {
   rgba.clear();
   if (!canvas_) return;
-  const int w = screen_.width();
-  const int h = screen_.height();
+  const int w = width_;
+  const int h = height_;
   rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
   raster::Canvas fresh({rgba.data(), w, h, static_cast<std::ptrdiff_t>(w) * 4});
   for (const raster::DrawCommand& c : pending_) raster::rasterise(fresh, c);
@@ -111,8 +111,8 @@ bool SoftwarePlatform::readScreen(std::vector<std::uint8_t>& rgba,
 }
 
 void SoftwarePlatform::writeScreen(const std::vector<std::uint8_t>& rgba) {
-  const int w = screen_.width();
-  const int h = screen_.height();
+  const int w = width_;
+  const int h = height_;
   if (rgba.size() != static_cast<std::size_t>(w) * h * 4) return;
   // The screen shows these pixels now, not a list: the next list is drawn
   // whole, and the host shows all of it.
@@ -127,25 +127,25 @@ bool SoftwarePlatform::saveScreenPng(const std::string& path,
                                      std::string& error) {
   std::vector<std::uint8_t> rgba;
   return readScreen(rgba, error) &&
-         savePng(rgba, screen_.width(), screen_.height(), path, error);
+         savePng(rgba, width_, height_, path, error);
 }
 
-void SoftwarePlatform::drawPicture(Picture& /*dst*/, const Picture& src,
-                                   const DrawImageOptions& opts) {
-  // Everything is drawn on the screen: the game draws nowhere else.
-  const auto* s = dynamic_cast<const SoftwarePicture*>(&src);
-  if (!s || s->isScreen) return;
-  if (!s->decoded && s->color.a == 0) return;
+// Everything is drawn on the screen: the game draws nowhere else.
+void SoftwarePlatform::drawPicture(PictureId picture, const GeoM& transform) {
   if (!drawing_) return;
-  const raster::Affine m = raster::canonical(opts.geoM);
-  if (s->decoded) {
-    record(raster::DrawCommand::image(m, s->decoded, s->opaqueOrClear));
-  } else {
-    record(raster::DrawCommand::solid(m, s->width(), s->height(), s->color));
-  }
+  const Known& k = known(picture);
+  if (!k.picture) return;
+  record(raster::DrawCommand::image(raster::canonical(transform), k.picture,
+                                    k.info.opaqueOrClear));
 }
 
-void SoftwarePlatform::debugPrint(Picture& /*dst*/, const std::string& text) {
+void SoftwarePlatform::drawSolid(int w, int h, Color color,
+                                 const GeoM& transform) {
+  if (!drawing_ || color.a == 0) return;
+  record(raster::DrawCommand::solid(raster::canonical(transform), w, h, color));
+}
+
+void SoftwarePlatform::print(const std::string& text) {
   if (!drawing_) return;
   record(raster::DrawCommand::glyphs(text));
 }

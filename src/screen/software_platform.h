@@ -1,8 +1,9 @@
-// The platform without SDL: pictures decoded to RGBA, the tick's draws kept
-// as a list, and the exact software screen they are drawn on when someone
-// looks at it (shown, saved, read). Headless hosts use it as it is; a
-// window host either shows its screen or, drawing with a GPU, takes the
-// list and draws it itself.
+// The software screen: pictures decoded to RGBA (each file once), the
+// tick's draws kept as a list, and the exact screen they are drawn on when
+// someone looks at it (shown, saved, read). Headless hosts use it as it is;
+// a window host either shows its screen or, drawing with a GPU, takes the
+// list and draws it itself. It is the game's screen and answers the
+// catalogue's questions about pictures.
 #pragma once
 
 #include <array>
@@ -10,20 +11,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "game/platform.h"
+#include "game/catalogue.h"
+#include "game/screen.h"
+#include "screen/decoded_picture.h"
 #include "screen/draw_list.h"
 #include "screen/pictures_ahead.h"
 #include "screen/raster.h"
 #include "screen/retained_frame.h"
-#include "screen/software_picture.h"
 
 namespace zembrolt {
 
-class SoftwarePlatform final : public Platform {
+class SoftwarePlatform final : public Screen, public PictureCatalogue {
  public:
   // Draws a tick's list, repeats left out, for a host that draws it itself.
   // It may take the list's draws.
@@ -39,8 +42,10 @@ class SoftwarePlatform final : public Platform {
   // A screen of this size without pixels here: `drawer` draws its lists.
   bool openListedScreen(int width, int height, ListDrawer drawer,
                         std::string& error);
-  // No screen any more; pictures and decoded files stay.
+  // No screen any more; decoded files stay.
   void closeScreen();
+  int width() const { return width_; }
+  int height() const { return height_; }
   // The screen's pixels, or nullptr for a listed screen or none.
   raster::Canvas* canvas() { return canvas_.get(); }
   // Rectangles drawn anew since the host last showed them; the host clears
@@ -54,7 +59,6 @@ class SoftwarePlatform final : public Platform {
   // Draws the tick's list now (else that waits until the screen is shown,
   // saved or read).
   void rasteriseScreen();
-  Picture& screen() { return screen_; }
   // This tick's draws so far.
   const raster::DrawList& pendingDraws() const { return pending_; }
 
@@ -72,7 +76,7 @@ class SoftwarePlatform final : public Platform {
 
   // Pixels kept for decoded pictures, all paths together, at most: ten
   // times what the game's own pictures take. A picture that would pass it
-  // is not decoded (its slot stays empty, as for a damaged file).
+  // is not decoded (it counts as unreadable, as a damaged file does).
   static constexpr std::size_t pictureMemoryBudget = std::size_t{256} << 20;
   std::size_t decodedPictureBytes() const { return decodedBytes_; }
 
@@ -80,19 +84,24 @@ class SoftwarePlatform final : public Platform {
   // pictures, while it opens); decodePicture takes them from there, the
   // same pictures it would have decoded itself.
   void decodeAhead(std::vector<std::string> paths);
-  const DecodedRef& decodePicture(const std::string& path) override;
-  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
-  PictureRef newBlankPicture(int w, int h) override;
-  void fill(Picture& picture, Color color) override;
-  void drawPicture(Picture& dst, const Picture& src,
-                   const DrawImageOptions& opts) override;
-  void debugPrint(Picture& dst, const std::string& text) override;
+  // nullptr when the file cannot be read or decoded (the empty path
+  // included). Each path is decoded once; failures are remembered too.
+  const DecodedRef& decodePicture(const std::string& path) const;
+  const DecodedRef& decodePicture(PictureId id) const;
+
+  // The catalogue's pictures.
+  std::optional<PictureInfo> picture(PictureId id) const override;
+
+  // The game's screen.
+  void drawPicture(PictureId picture, const GeoM& transform) override;
+  void drawSolid(int w, int h, Color color, const GeoM& transform) override;
+  void print(const std::string& text) override;
 
  private:
   void record(raster::DrawCommand command);
-  bool repeatable(const DecodedRef& picture);
 
-  SoftwarePicture screen_{0, 0, nullptr};
+  int width_ = 0;
+  int height_ = 0;
   std::vector<std::uint8_t> pixels_;
   std::unique_ptr<raster::Canvas> canvas_;
   std::unique_ptr<raster::RetainedFrame> retained_;
@@ -104,25 +113,19 @@ class SoftwarePlatform final : public Platform {
   std::unordered_map<std::uint64_t, std::size_t> repeatScratch_;
   bool drawing_ = true;
 
-  // Whether a decoded picture's alpha is only 0 or 255, by picture.
-  struct AlphaKind {
-    std::weak_ptr<const DecodedPicture> owner;
-    bool binary = false;
+  // Decoded files, by path; the game's own pictures also by number, with
+  // what the catalogue tells of them.
+  struct Known {
+    bool looked = false;
+    DecodedRef picture;
+    PictureInfo info;
   };
-  std::unordered_map<const DecodedPicture*, AlphaKind> alphaKinds_;
+  mutable std::unordered_map<std::string, DecodedRef> decoded_;
+  mutable std::array<Known, pictureFiles.size()> byNumber_{};
+  mutable std::size_t decodedBytes_ = 0;  // pixels of `decoded_`
+  mutable std::unique_ptr<PicturesAhead> ahead_;
 
-  std::unordered_map<std::string, DecodedRef> decoded_;
-  std::size_t decodedBytes_ = 0;  // pixels of `decoded_`, within the budget
-  // The game reloads all its picture slots for every menu picture it adds,
-  // many times a tick while a menu is hovered: the last few paths asked
-  // for answer without hashing. Entries point into `decoded_`.
-  struct RecentDecode {
-    const std::string* path = nullptr;
-    const DecodedRef* picture = nullptr;
-  };
-  std::array<RecentDecode, 8> recentDecodes_{};
-  std::size_t nextRecentDecode_ = 0;
-  std::unique_ptr<PicturesAhead> ahead_;
+  const Known& known(PictureId id) const;
 };
 
 }  // namespace zembrolt

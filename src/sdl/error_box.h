@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/output.h"
+#include "host/game_output.h"
 
 namespace zembrolt {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/courses.h"
 
 namespace zembrolt {
 
@@ -190,18 +189,13 @@ void Gamepads::rumble(double strength, int milliseconds) {
   }
 }
 
-void Gamepads::watchGame(const PlayProgress& now, bool menuKeyHeld) {
-  switch (pulseFor(seen_, now, menuKeyHeld, courseCount())) {
-    case Pulse::Strike:
-      rumble(strikeStrength, 120);
-      break;
-    case Pulse::Win:
-      rumble(winStrength, 400);
-      break;
-    case Pulse::None:
-      break;
+// A holed course gives the longer pulse, a strike the short one.
+void Gamepads::rumbleAfter(bool struck, bool holed) {
+  if (holed) {
+    rumble(winStrength, 400);
+  } else if (struck) {
+    rumble(strikeStrength, 120);
   }
-  seen_ = now;
 }
 
 }  // namespace zembrolt

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "game/input.h"
-#include "game/menu_targets.h"
-#include "sdl/rumble_cue.h"
+#include "game/outcome.h"
 
 namespace zembrolt {
 
@@ -41,10 +40,9 @@ class Gamepads {
   void forgetTaps();
   // A pulse on every pad that can rumble: strength 0..1.
   void rumble(double strength, int milliseconds);
-  // Told the game's progress after each frame's ticks, and whether the
-  // frame's input held the main menu key: a strike gives a short pulse,
-  // every holed course, the last one too, a longer one (see rumble_cue.h).
-  void watchGame(const PlayProgress& now, bool menuKeyHeld);
+  // After a frame's ticks: a strike gives a short pulse, every holed
+  // course, the last one too, a longer one.
+  void rumbleAfter(bool struck, bool holed);
 
   int count() const { return static_cast<int>(pads_.size()); }
   bool steering() const { return steering_; }
@@ -74,7 +72,6 @@ class Gamepads {
   bool onMenu_ = false;
   int focus_ = 0;
   MenuTarget firstTarget_{-1, -1};  // tells a new screen: the focus restarts
-  PlayProgress seen_;               // after the last frame
 };
 
 }  // namespace zembrolt

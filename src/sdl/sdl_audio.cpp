@@ -348,6 +348,25 @@ AudioPlayerRef SdlAudio::newPlayer(const std::string& path, AudioKind kind,
   return player;
 }
 
+// The same first checks as newPlayer; what SDL2_mixer itself refuses
+// later shows when the player is made.
+bool SdlAudio::canPlay(const std::string& path, AudioKind kind,
+                       std::string& error) {
+  const std::shared_ptr<SdlAudioCore>& core = impl_->core;
+  {
+    std::lock_guard lock(core->mutex);
+    if (!core->alive) {
+      error = path + ": no audio context";
+      return false;
+    }
+    if (kind == AudioKind::Effect && core->chunks.count(path) != 0) return true;
+  }
+  std::string reason;
+  if (checkMp3File(path, reason)) return true;
+  error = path + ": " + reason;
+  return false;
+}
+
 std::size_t SdlAudio::decodedEffectCount() const {
   std::lock_guard lock(impl_->core->mutex);
   return impl_->core->chunks.size();

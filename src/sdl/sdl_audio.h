@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "game/audio.h"
+#include "sound/audio.h"
 
 namespace zembrolt {
 
@@ -18,6 +18,8 @@ class SdlAudio final : public AudioSystem {
   bool createContext(int sampleRate, std::string& error) override;
   AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
                            std::string& error) override;
+  bool canPlay(const std::string& path, AudioKind kind,
+               std::string& error) override;
 
   // For tests: how many effect files have been decoded and kept.
   std::size_t decodedEffectCount() const;

@@ -77,7 +77,7 @@ void SdlPlatform::Impl::sampleInput() {
   SDL_GetWindowSize(window, &winW, &winH);
   outputSize(outW, outH);
   if (winW <= 0 || winH <= 0 || outW <= 0 || outH <= 0) return;
-  const Picture& screen = software.screen();
+  const SoftwarePlatform& screen = software;
   const SDL_FRect box = letterbox(outW, outH, screen.width(), screen.height());
   const double x = (mx + 0.5) * outW / winW;
   const double y = (my + 0.5) * outH / winH;

@@ -218,8 +218,8 @@ void SdlPlatform::Impl::drawText(const std::string& text) {
 bool SdlPlatform::Impl::readScreen(std::vector<std::uint8_t>& rgba,
                                    std::string& error) {
   if (!target) return software.readScreen(rgba, error);
-  const int w = software.screen().width();
-  const int h = software.screen().height();
+  const int w = software.width();
+  const int h = software.height();
   rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
   software.rasteriseScreen();
   SDL_SetRenderTarget(renderer, target);
@@ -233,8 +233,8 @@ bool SdlPlatform::Impl::readScreen(std::vector<std::uint8_t>& rgba,
 
 // Puts back pixels readScreen gave, exactly: copied, not blended.
 void SdlPlatform::Impl::writeScreen(const std::vector<std::uint8_t>& rgba) {
-  const int w = software.screen().width();
-  const int h = software.screen().height();
+  const int w = software.width();
+  const int h = software.height();
   if (rgba.size() != static_cast<std::size_t>(w) * h * 4) return;
   software.writeScreen(rgba);
   if (!target) return;
@@ -298,13 +298,11 @@ void SdlPlatform::restoreKeptScreen() { impl_->writeScreen(impl_->keptScreen); }
 
 void SdlPlatform::clearWindowScreen() { impl_->software.clearScreen(); }
 
-Picture& SdlPlatform::screen() { return impl_->software.screen(); }
-
 Color SdlPlatform::screenPixel(int x, int y) {
   Impl& m = *impl_;
   if (!m.target) return m.software.screenPixel(x, y);
-  if (x < 0 || y < 0 || x >= m.software.screen().width() ||
-      y >= m.software.screen().height()) {
+  if (x < 0 || y < 0 || x >= m.software.width() ||
+      y >= m.software.height()) {
     return {0, 0, 0, 0};
   }
   m.software.rasteriseScreen();
@@ -327,8 +325,8 @@ bool SdlPlatform::readScreen(std::vector<std::uint8_t>& rgba,
 bool SdlPlatform::saveScreenPng(const std::string& path, std::string& error) {
   std::vector<std::uint8_t> rgba;
   if (!impl_->readScreen(rgba, error)) return false;
-  const Picture& screen = impl_->software.screen();
-  return savePng(rgba, screen.width(), screen.height(), path, error);
+  return savePng(rgba, impl_->software.width(), impl_->software.height(), path,
+                 error);
 }
 
 void SdlPlatform::decodeAhead(std::vector<std::string> paths) {
@@ -339,29 +337,24 @@ const DecodedRef& SdlPlatform::decodePicture(const std::string& path) {
   return impl_->software.decodePicture(path);
 }
 
-PictureRef SdlPlatform::newPictureFromDecoded(const DecodedRef& decoded) {
-  return impl_->software.newPictureFromDecoded(decoded);
-}
-
-PictureRef SdlPlatform::newBlankPicture(int w, int h) {
-  return impl_->software.newBlankPicture(w, h);
+std::optional<PictureInfo> SdlPlatform::picture(PictureId id) const {
+  return impl_->software.picture(id);
 }
 
 std::size_t SdlPlatform::decodedPictureBytes() const {
   return impl_->software.decodedPictureBytes();
 }
 
-void SdlPlatform::fill(Picture& picture, Color color) {
-  impl_->software.fill(picture, color);
+void SdlPlatform::drawPicture(PictureId picture, const GeoM& transform) {
+  impl_->software.drawPicture(picture, transform);
 }
 
-void SdlPlatform::drawPicture(Picture& dst, const Picture& src,
-                              const DrawImageOptions& opts) {
-  impl_->software.drawPicture(dst, src, opts);
+void SdlPlatform::drawSolid(int w, int h, Color color, const GeoM& transform) {
+  impl_->software.drawSolid(w, h, color, transform);
 }
 
-void SdlPlatform::debugPrint(Picture& dst, const std::string& text) {
-  impl_->software.debugPrint(dst, text);
+void SdlPlatform::print(const std::string& text) {
+  impl_->software.print(text);
 }
 
 }  // namespace zembrolt

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "game/input.h"
-#include "game/platform.h"
+#include "game/outcome.h"
+#include "game/catalogue.h"
+#include "game/screen.h"
 #include "screen/software_platform.h"
 
 namespace zembrolt {
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public Screen, public PictureCatalogue {
  public:
   SdlPlatform();
   ~SdlPlatform() override;
@@ -39,14 +41,24 @@ class SdlPlatform final : public Platform {
     std::function<void(int scale, bool fullscreen)> changed;
   };
 
-  // Opens the window, shows it, calls prepare (the game's start-up, while
-  // the first frames are due), then drives a frame step from its loop: tick
-  // runs 60 times a second, on the input sampled for its frame, until it or
-  // prepare answers false (the game has ended) or the window is closed.
-  // Answers "" then, or the error that stopped it.
-  std::string run(const std::function<bool()>& prepare,
-                  const std::function<bool(const TickInput&)>& tick,
-                  const WindowOptions& options);
+  // The game a window shows.
+  class WindowGame {
+   public:
+    virtual ~WindowGame() = default;
+    // The game's start-up, while the first frames are due; false when the
+    // game ended in it.
+    virtual bool start() = 0;
+    // One tick on the input sampled for its frame; false when the game has
+    // ended.
+    virtual bool tick(const TickInput& input) = 0;
+    // What the last tick asked: the pads' rumble, the menu's targets.
+    virtual const TickOutcome& outcome() const = 0;
+  };
+
+  // Opens the window, shows it, starts the game, then drives a frame step
+  // from its loop: 60 ticks a second, until the game ends or the window is
+  // closed. Answers "" then, or the error that stopped it.
+  std::string run(WindowGame& game, const WindowOptions& options);
 
   // For replays: a copy of the screen as it is now, and putting it back.
   void keepScreen();
@@ -68,7 +80,6 @@ class SdlPlatform final : public Platform {
   // Rasterises the software screen's draws now (else that waits until the
   // screen is shown, saved or read).
   void rasteriseScreen();
-  Picture& screen();
   // RGBA of one screen pixel (tests).
   Color screenPixel(int x, int y);
   // RGBA rows of the software screen as this tick's draws give it drawn one
@@ -92,13 +103,13 @@ class SdlPlatform final : public Platform {
   // run() has made the window, to be taken by decodePicture (the same
   // pictures).
   void decodeAhead(std::vector<std::string> paths);
-  const DecodedRef& decodePicture(const std::string& path) override;
-  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override;
-  PictureRef newBlankPicture(int w, int h) override;
-  void fill(Picture& picture, Color color) override;
-  void drawPicture(Picture& dst, const Picture& src,
-                   const DrawImageOptions& opts) override;
-  void debugPrint(Picture& dst, const std::string& text) override;
+  const DecodedRef& decodePicture(const std::string& path);
+  std::optional<PictureInfo> picture(PictureId id) const override;
+
+  // The game's screen.
+  void drawPicture(PictureId picture, const GeoM& transform) override;
+  void drawSolid(int w, int h, Color color, const GeoM& transform) override;
+  void print(const std::string& text) override;
 
   // The window; offscreen, the settings are only recorded.
   bool isFullscreen();

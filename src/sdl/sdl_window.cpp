@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/game.h"
-#include "game/menu_targets.h"
 #include "host/frame_step.h"
 #include "sdl/sdl_platform_impl.h"
 #include "sdl/startup_clock.h"
@@ -120,7 +118,7 @@ void SdlPlatform::Impl::present(bool everything) {
   int outH = 0;
   outputSize(outW, outH);
   if (outW <= 0 || outH <= 0) return;
-  const Picture& screen = software.screen();
+  const SoftwarePlatform& screen = software;
   const SDL_FRect box = letterbox(outW, outH, screen.width(), screen.height());
   if (canvasSurface) {
     presentCanvas(outW, outH, box, everything);
@@ -146,7 +144,7 @@ void SdlPlatform::Impl::presentCanvas(int outW, int outH, const SDL_FRect& box,
               static_cast<int>(std::lround(box.y)),
               static_cast<int>(std::lround(box.w)),
               static_cast<int>(std::lround(box.h))};
-  const Picture& screen = software.screen();
+  const SoftwarePlatform& screen = software;
   const bool unscaled = to.w == screen.width() && to.h == screen.height();
   std::vector<raster::Rect>& unshown = software.unshown();
   if (!everything && unscaled) {
@@ -310,9 +308,14 @@ bool SdlPlatform::Impl::settleScreen(std::string& error) {
   return true;
 }
 
-std::string SdlPlatform::run(const std::function<bool()>& prepare,
-                             const std::function<bool(const TickInput&)>& tick,
-                             const WindowOptions& options) {
+namespace {
+// The menu's targets as the pads take them.
+std::vector<MenuTarget> targetList(const MenuTargets& targets) {
+  return {targets.begin(), targets.end()};
+}
+}  // namespace
+
+std::string SdlPlatform::run(WindowGame& game, const WindowOptions& options) {
   Impl& m = *impl_;
   m.release();
   bool vsync = false;
@@ -336,7 +339,7 @@ std::string SdlPlatform::run(const std::function<bool()>& prepare,
   // The window shows at once; the pictures and sounds come while it does.
   m.showBlank();
   tellStartupMoment("first frame");
-  if (!prepare()) {
+  if (!game.start()) {
     m.release();
     return "";
   }
@@ -351,12 +354,14 @@ std::string SdlPlatform::run(const std::function<bool()>& prepare,
   // presents only when the window system has lost what was shown.
   class WindowFrames final : public FrameHost {
    public:
-    WindowFrames(Impl& m, const std::function<bool(const TickInput&)>& tick)
-        : m_(m), tick_(tick) {}
+    WindowFrames(Impl& m, WindowGame& game) : m_(m), game_(game) {}
     bool tick() override {
       m_.dropDeadTextures();
       ++ticks_;
-      return tick_(m_.input);
+      if (!game_.tick(m_.input)) return false;
+      struck_ = struck_ || game_.outcome().struck;
+      holed_ = holed_ || game_.outcome().holed;
+      return true;
     }
     void present() override {
       const bool ticked = ticks_ > 0;
@@ -369,11 +374,8 @@ std::string SdlPlatform::run(const std::function<bool()>& prepare,
         // now announce themselves as added.
         m_.startGamepads();
       }
-      if (ticked && m_.gamepads) {
-        const TraceState state = traceState();
-        m_.gamepads->watchGame({.course = state.level, .shots = state.shots},
-                               m_.input.held(Key::Digit1));
-      }
+      if (ticked && m_.gamepads) m_.gamepads->rumbleAfter(struck_, holed_);
+      struck_ = holed_ = false;
       repaint = false;
     }
     bool focused = false;
@@ -381,10 +383,12 @@ std::string SdlPlatform::run(const std::function<bool()>& prepare,
 
    private:
     Impl& m_;
-    const std::function<bool(const TickInput&)>& tick_;
+    WindowGame& game_;
     int ticks_ = 0;
+    bool struck_ = false;
+    bool holed_ = false;
   };
-  WindowFrames frames(m, tick);
+  WindowFrames frames(m, game);
   FrameStep step(frames, clock);
   // The game's first frame is drawn as soon as the window has focus.
   step.firstTickAtOnce();
@@ -420,7 +424,9 @@ std::string SdlPlatform::run(const std::function<bool()>& prepare,
         (SDL_GetWindowFlags(m.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     const double frameStart = clock();
     m.sampleInput();
-    if (m.gamepads) m.gamepads->apply(m.input, menuTargets());
+    if (m.gamepads) {
+      m.gamepads->apply(m.input, targetList(game.outcome().targets));
+    }
     if (!step.frame(clock(), frames.focused)) {
       m.release();
       return "";
@@ -475,8 +481,8 @@ void SdlPlatform::toggleFullscreen() {
   if (isFullscreen()) {
     setFullscreen(false);
     // Back to the whole multiple the window had before.
-    setWindowSize(impl_->software.screen().width() * impl_->windowScale,
-                  impl_->software.screen().height() * impl_->windowScale);
+    setWindowSize(impl_->software.width() * impl_->windowScale,
+                  impl_->software.height() * impl_->windowScale);
   } else {
     setFullscreen(true);
   }

@@ -170,6 +170,21 @@ AudioPlayerRef NullAudio::newPlayer(const std::string& path, AudioKind kind,
   return std::make_shared<NullPlayer>(core_, false, cached->second);
 }
 
+bool NullAudio::canPlay(const std::string& path, AudioKind kind,
+                        std::string& error) {
+  if (!core_->alive) {
+    error = path + ": no audio context";
+    return false;
+  }
+  if (kind == AudioKind::Effect && core_->effectSeconds.count(path) != 0) {
+    return true;
+  }
+  std::string reason;
+  if (checkMp3File(path, reason)) return true;
+  error = path + ": " + reason;
+  return false;
+}
+
 std::size_t NullAudio::decodedEffectCount() const {
   return core_->effectSeconds.size();
 }

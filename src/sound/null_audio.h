@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "game/audio.h"
+#include "sound/audio.h"
 
 namespace zembrolt {
 
@@ -25,6 +25,8 @@ class NullAudio final : public AudioSystem {
   bool createContext(int sampleRate, std::string& error) override;
   AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
                            std::string& error) override;
+  bool canPlay(const std::string& path, AudioKind kind,
+               std::string& error) override;
 
   // Effect files looked at and kept, as SdlAudio's decodedEffectCount.
   std::size_t decodedEffectCount() const;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/platform.h"
+#include "screen/decoded_picture.h"
 
 namespace zembrolt::web {
 

@@ -59,4 +59,10 @@ AudioPlayerRef WebAudio::newPlayer(const std::string& path, AudioKind kind,
   return std::make_shared<PagePlayer>(id);
 }
 
+// The page loads a sound when it is first played; every file of the site
+// can be.
+bool WebAudio::canPlay(const std::string&, AudioKind, std::string&) {
+  return true;
+}
+
 }  // namespace zembrolt::web

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/audio.h"
+#include "sound/audio.h"
 
 namespace zembrolt::web {
 
@@ -15,6 +15,8 @@ class WebAudio final : public AudioSystem {
   bool createContext(int sampleRate, std::string& error) override;
   AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
                            std::string& error) override;
+  bool canPlay(const std::string& path, AudioKind kind,
+               std::string& error) override;
 };
 
 }  // namespace zembrolt::web

@@ -23,8 +23,11 @@ bool WebGame::start(std::string& error) {
     return false;
   }
   session_ = std::make_unique<Session>(
-      SessionParts{platform_, audio_, platform_.screen(),
-                   [this] { platform_.clearScreen(); }, toggleFullscreen_});
+      SessionParts{.screen = platform_,
+                   .pictures = platform_,
+                   .audio = audio_,
+                   .clearScreen = [this] { platform_.clearScreen(); },
+                   .toggleFullscreen = toggleFullscreen_});
   tick_ = 0;
   stopped_ = false;
   trace_.clear();
@@ -84,7 +87,7 @@ bool WebGame::tick() {
     return false;
   }
   if (tracing_) {
-    trace_ += sim::formatTraceLine(tick_, traceState());
+    trace_ += sim::formatTraceLine(tick_, traceState(session_->state()));
     trace_ += '\n';
   }
   if ((replay_ && replay_->ticksLeft() == 0) ||

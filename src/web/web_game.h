@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/audio.h"
+#include "sound/audio.h"
 #include "host/frame_step.h"
 #include "host/session.h"
 #include "screen/software_platform.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/graphic_slots.h"
-#include "game/levels_design.h"
+#include "game/screens/course.h"
 #include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
@@ -28,17 +28,18 @@ TEST_F(TickTest, PlayClickedWithSpaceHeldStrikesTheNewBallInTheSameTick) {
 
   EXPECT_EQ(game.screen.level_num, 1);
   EXPECT_EQ(game.screen.shotsTaken, 1);
-  EXPECT_FALSE(game.player->isGrounded);
-  const auto courseTrack = indexOf(audio.events, "open sounds/music_2.mp3");
-  const auto strike = indexOf(audio.events, "play sounds/strike.mp3");
+  EXPECT_FALSE(game.player.isGrounded);
+  const std::vector<std::string> cues = cueNames(outcome);
+  const auto courseTrack = indexOf(cues, "music sounds/music_2.mp3");
+  const auto strike = indexOf(cues, "effect strike");
   ASSERT_NE(courseTrack, -1);
   EXPECT_GT(strike, courseTrack);
-  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 1"});
+  EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 1"});
 }
 
 TEST_F(TickTest, MenuKeyIsHandledBeforeShotInput) {
   startAtMenu();
-  set_first_level();
+  set_first_level(t);
   tick();
   held = {Key::Digit1, Key::Space};
   forgetRecords();
@@ -46,26 +47,24 @@ TEST_F(TickTest, MenuKeyIsHandledBeforeShotInput) {
 
   // The course ball was never struck: the menu's parked ball took the shot
   // and raised the counter from -1.
-  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_TRUE(game.mainMenu.is_main_menu);
   EXPECT_EQ(game.screen.level_num, 0);
   EXPECT_EQ(game.screen.shotsTaken, 0);
-  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+  EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
 TEST_F(TickTest, WinBuildsAndDrawsTheNextCourseInTheSameTick) {
   startAtMenu();
-  set_first_level();
+  set_first_level(t);
   tick();
   game.screen.shotsTaken = 4;
   putBallInHole();
   forgetRecords();
 
-  ::testing::internal::CaptureStdout();
   tick();
-  const std::string out = ::testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(game.screen.level_num, 2);
-  EXPECT_EQ(out, "GG\n");
+  EXPECT_EQ(outcome.printed, "GG\n");
   const std::vector<Drawn> d = drawn();
   ASSERT_FALSE(d.empty());
   // The background was drawn before the win; the rest is course 2.
@@ -76,7 +75,7 @@ TEST_F(TickTest, WinBuildsAndDrawsTheNextCourseInTheSameTick) {
   const auto ball = indexOf(sources, golfBallPicture);
   ASSERT_NE(ball, -1);
   EXPECT_EQ(d[ball], (Drawn{golfBallPicture, 150, 470}));
-  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+  EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
 TEST_F(TickTest, NewScreenBackgroundShowsFromTheNextTick) {
@@ -84,15 +83,15 @@ TEST_F(TickTest, NewScreenBackgroundShowsFromTheNextTick) {
   releaseAt(menuButtonSpot);
   forgetRecords();
   pressAt(option1Spot);
-  ASSERT_TRUE(game.menus.cont);
-  ASSERT_FALSE(platform.draws.empty());
-  EXPECT_EQ(platform.draws.front().source,
+  ASSERT_TRUE(game.pages.cont);
+  ASSERT_FALSE(screen.draws.empty());
+  EXPECT_EQ(screen.draws.front().source,
             "images/main_menu/menu_background.png");
 
   forgetRecords();
   releaseAt(backAreaSpot);
-  ASSERT_FALSE(platform.draws.empty());
-  EXPECT_EQ(platform.draws.front().source,
+  ASSERT_FALSE(screen.draws.empty());
+  EXPECT_EQ(screen.draws.front().source,
             "images/main_menu/controls_blue.png");
 }
 
@@ -130,13 +129,12 @@ class HoleTest : public TickTest,
 TEST_P(HoleTest, WinsOnlyOnPositiveOverlap) {
   const HoleCase& c = GetParam();
   startAtMenu();
-  set_first_level();
+  set_first_level(t);
   putBallAt(c.x, c.y);
 
-  EXPECT_EQ(checkIfBallIsInHole(), c.wins);
-  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(checkIfBallIsInHole(game), c.wins);
   tick();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.wins ? "GG\n" : "");
+  EXPECT_EQ(outcome.printed, c.wins ? "GG\n" : "");
   EXPECT_EQ(game.screen.level_num, c.wins ? 2 : 1);
 }
 
@@ -149,21 +147,20 @@ INSTANTIATE_TEST_SUITE_P(EdgesAndCorners, HoleTest,
 TEST_F(TickTest, MenuScreensHaveNoHole) {
   startAtMenu();
   putBallAt(150, 480);
-  EXPECT_FALSE(checkIfBallIsInHole());
+  EXPECT_FALSE(checkIfBallIsInHole(game));
   openLevelSelect();
   putBallAt(150, 480);
-  EXPECT_FALSE(checkIfBallIsInHole());
+  EXPECT_FALSE(checkIfBallIsInHole(game));
 
-  ::testing::internal::CaptureStdout();
   tick();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  EXPECT_TRUE(game.menus.lev);
+  EXPECT_EQ(outcome.printed, "");
+  EXPECT_TRUE(game.pages.lev);
   EXPECT_EQ(game.screen.level_num, 0);
 }
 
 struct WinCase {
   const char* name;
-  void (*build)();
+  void (*build)(Tick&);
   int levelPlayed;  // game.screen.level_num while the ball reaches the hole
   int levelAfter;
   bool menuAfter;
@@ -188,28 +185,27 @@ class WinTest : public TickTest,
 TEST_P(WinTest, LeadsToTheNextScreenAndPrintsGG) {
   const WinCase& c = GetParam();
   startAtMenu();
-  c.build();
+  c.build(t);
   game.screen.level_num = c.levelPlayed;
   tick();
   putBallInHole();
   forgetRecords();
 
-  ::testing::internal::CaptureStdout();
   tick();
-  const std::string out = ::testing::internal::GetCapturedStdout();
 
-  EXPECT_EQ(out, "GG\n");
+  EXPECT_EQ(outcome.printed, "GG\n");
+  EXPECT_TRUE(outcome.holed);
   EXPECT_EQ(game.screen.level_num, c.levelAfter);
-  EXPECT_EQ(game.menus.is_main_menu, c.menuAfter);
-  EXPECT_EQ(game.lvl.NumOfShapes, c.shapesAfter);
+  EXPECT_EQ(game.mainMenu.is_main_menu, c.menuAfter);
+  EXPECT_EQ(game.lvl.NumOfShapes(), c.shapesAfter);
   if (c.menuAfter) {
     EXPECT_EQ(game.screen.shotsTaken, -1);
-    EXPECT_TRUE(platform.printed.empty());
-    EXPECT_EQ(game.player->position.X, -1000);
-    EXPECT_EQ(game.player->position.Y, -1000);
+    EXPECT_TRUE(screen.printed.empty());
+    EXPECT_EQ(game.player.position.X, -1000);
+    EXPECT_EQ(game.player.position.Y, -1000);
   } else {
     EXPECT_EQ(game.screen.shotsTaken, 0);
-    EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+    EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 0"});
   }
 }
 
@@ -224,23 +220,23 @@ TEST_F(TickTest, CounterIsHiddenOnTheMenuScreens) {
   openLevelSelect();
   ticks(2);
   pressAt(backAreaSpot);
-  ASSERT_TRUE(game.menus.is_main_menu);
+  ASSERT_TRUE(game.mainMenu.is_main_menu);
   openControlsPage();
   ticks(2);
-  ASSERT_TRUE(game.menus.cont);
-  EXPECT_TRUE(platform.printed.empty());
+  ASSERT_TRUE(game.pages.cont);
+  EXPECT_TRUE(screen.printed.empty());
 }
 
 TEST_F(TickTest, CounterShowsTheShotsOfTheCourse) {
   startAtMenu();
-  set_third_level();
+  set_third_level(t);
   forgetRecords();
   tick();
   game.screen.shotsTaken = 12;
   tick();
   game.screen.shotsTaken = -1;
   tick();
-  EXPECT_EQ(platform.printed,
+  EXPECT_EQ(screen.printed,
             (std::vector<std::string>{"Shots Taken 0", "Shots Taken 12"}));
 }
 
@@ -250,42 +246,41 @@ TEST_F(TickTest, SpaceOnTheMenuRevealsTheCounter) {
   held.insert(Key::Space);
   tick();
   EXPECT_EQ(game.screen.shotsTaken, 0);
-  EXPECT_EQ(platform.printed, std::vector<std::string>{"Shots Taken 0"});
+  EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
 TEST_F(TickTest, DrawsBackgroundShapesDecorationsHoleBallAndPreviewsInOrder) {
   startAtMenu();
-  set_forth_level();
-  game.slots.box_str = "images/main_menu/grid.png";
-  prefetchGraphics();
-  game.lvl.add_uninteractable_image(
-      newSpecialBox(newV2(10, 20), newV2(40, 50)));
+  set_forth_level(t);
+  game.slots.box_str = pictureId("images/main_menu/grid.png");
+  prefetchGraphics(t);
+  add_uninteractable_image(game.lvl,
+                           newSpecialBox(t, newV2(10, 20), newV2(40, 50)));
   forgetRecords();
-  OrderRecordingPlatform ordered(platform);
-  update(Screen(ordered, platform.screenPicture), input());
+  tick();
 
   std::vector<Drawn> expected{
       {"images/level_4/forth_level_background.png", 0, 0}};
-  for (std::int64_t i = 0; i < game.lvl.NumOfShapes; ++i) {
-    const shape& s = *game.lvl.MaxSortedShapes[i];
-    expected.push_back({pictureSource(s.getGraphic()), s.getOpts().geoM.tx,
-                        s.getOpts().geoM.ty});
+  for (std::int64_t i = 0; i < game.lvl.NumOfShapes(); ++i) {
+    const shape& s = game.lvl.maxSorted(i);
+    expected.push_back(
+        {pictureSource(getGraphic(s)), getOpts(s).geoM.tx, getOpts(s).geoM.ty});
   }
   expected.push_back({"images/main_menu/grid.png", 10, 20});
   expected.push_back({goalPicture, 530, 497.5});
   expected.push_back({golfBallPicture, 37.5, 572});
-  for (const auto& preview : game.player->indicatorGhost) {
+  for (const ball& preview : game.player.indicatorGhost) {
     expected.push_back(
-        {tennisBallPicture, preview->opts.geoM.tx, preview->opts.geoM.ty});
+        {tennisBallPicture, preview.opts.geoM.tx, preview.opts.geoM.ty});
   }
   EXPECT_EQ(drawn(), expected);
-  ASSERT_EQ(ordered.sequence.size(), expected.size() + 1);
-  EXPECT_EQ(ordered.sequence.back(), "print Shots Taken 0");
+  ASSERT_EQ(screen.sequence.size(), expected.size() + 1);
+  EXPECT_EQ(screen.sequence.back(), "print Shots Taken 0");
 }
 
 TEST_F(TickTest, MovingBallShowsNoPreview) {
   startAtMenu();
-  set_second_level();
+  set_second_level(t);
   tick();
   held.insert(Key::Space);
   forgetRecords();

@@ -22,11 +22,11 @@ class BareCourseTest : public GameTest {
     startUp();
     game.screen.levelIsInstantiating = false;
     game.screen.level_num = 1;
-    game.lvl.Instantiate(x, y);
+    Instantiate(t, x, y);
   }
 
-  static bool resting() {
-    return game.player->isGrounded && game.player->horisonatalSpeed == 0;
+  bool resting() const {
+    return game.player.isGrounded && game.player.horisonatalSpeed == 0;
   }
 
   // Runs ticks until the player ball rests; false when it never does.
@@ -44,12 +44,14 @@ class BareCourseTest : public GameTest {
 
   long previewDraws() const {
     return std::count_if(
-        platform.draws.begin(), platform.draws.end(),
+        screen.draws.begin(), screen.draws.end(),
         [](const DrawCall& d) { return d.source == previewPicture; });
   }
 
-  long audioCount(const std::string& event) const {
-    return std::count(audio.events.begin(), audio.events.end(), event);
+  // How often the last tick asked for this sound cue (cueNames).
+  long cueCount(const std::string& cue) const {
+    const std::vector<std::string> names = cueNames(outcome);
+    return std::count(names.begin(), names.end(), cue);
   }
 };
 

@@ -50,22 +50,22 @@ class CollisionTest : public GameTest {
  protected:
   // Makes the player ball and poses it in the air. Its picture transform is
   // left scaled and moved off the ball, so a re-seat is visible.
-  ball& posePlayer(const BallPose& p) {
-    game.player = makeBall(p.at.X, p.at.Y, false, str_2);
+  playerBall& posePlayer(const BallPose& p) {
+    game.player = makePlayer(t, p.at.X, p.at.Y, str_2);
     poseExisting(p);
-    return *game.player;
+    return game.player;
   }
 
   // Poses the player ball that is already there (from Instantiate).
   void poseExisting(const BallPose& p) {
-    game.player->isGrounded = false;
-    game.player->position = p.at;
-    game.player->horisonatalSpeed = p.vx;
-    game.player->verticalSpeed = p.vy;
-    game.player->opts.reset();
-    game.player->opts.scale(2, 3);
-    game.player->opts.translate(-7, 11);
-    ball& g = *game.player->collisonGhost;
+    game.player.isGrounded = false;
+    game.player.position = p.at;
+    game.player.horisonatalSpeed = p.vx;
+    game.player.verticalSpeed = p.vy;
+    game.player.opts.reset();
+    game.player.opts.scale(2, 3);
+    game.player.opts.translate(-7, 11);
+    ball& g = game.player.collisonGhost;
     g.isGrounded = false;
     g.position = p.ghost;
     g.horisonatalSpeed = p.vx;
@@ -76,17 +76,17 @@ class CollisionTest : public GameTest {
   void buildBareCourse(double ballX, double ballY) {
     game.screen.level_num = 1;
     game.screen.levelIsInstantiating = false;
-    game.lvl.Instantiate(ballX, ballY);
+    Instantiate(t, ballX, ballY);
   }
-};
 
-// Checks that the collision ghost still stands and moves as posed.
-inline void expectGhostAsPosed(const BallPose& p) {
-  const ball& g = *game.player->collisonGhost;
+  // Checks that the collision ghost still stands and moves as posed.
+  void expectGhostAsPosed(const BallPose& p) const {
+    const ball& g = game.player.collisonGhost;
   EXPECT_EQ(g.position.X, p.ghost.X);
   EXPECT_EQ(g.position.Y, p.ghost.Y);
   EXPECT_EQ(g.horisonatalSpeed, p.vx);
-  EXPECT_EQ(g.verticalSpeed, p.vy);
-}
+    EXPECT_EQ(g.verticalSpeed, p.vy);
+  }
+};
 
 }  // namespace zembrolt::testing

@@ -1,5 +1,6 @@
-// A fresh game on fake platform and audio for every test, run through the
-// session every host uses.
+// A fresh game for every test, run through the game's own step and draw
+// pass on a fake catalogue and screen: tests set a state up, run a tick on
+// an input, and look at the state, the outcome and the drawings after it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,23 +8,29 @@
 #include <set>
 
 #include "game/game.h"
-#include "game/game_state.h"
-#include "host/session.h"
-#include "support/fake_platform.h"
+#include "game/tick.h"
+#include "support/fakes.h"
 
 namespace zembrolt::testing {
 
 class GameTest : public ::testing::Test {
  protected:
+  // Start-up before the first tick; a game that ends in it throws.
+  void startUp() {
+    outcome = zembrolt::startUp(game, catalogue);
+    if (outcome.end) throw ProcessExit{outcome.end->status};
+  }
   // Start-up and the first tick: the main menu, as a player first sees it.
   void startAtMenu() {
-    if (!session.start()) throw ProcessExit{session.status()};
+    startUp();
     tick();
   }
-  // One tick on the input the test holds; a game that ends in it throws
-  // ProcessExit, as the window would end the process.
+  // One tick on the input the test holds, then its frame drawn; a game that
+  // ends in it throws ProcessExit, as the window would end the process.
   void tick() {
-    if (!session.tick(input())) throw ProcessExit{session.status()};
+    outcome = step(game, input(), catalogue);
+    if (outcome.end) throw ProcessExit{outcome.end->status};
+    draw(game, screen);
   }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) tick();
@@ -38,15 +45,15 @@ class GameTest : public ::testing::Test {
     return in;
   }
 
-  FakePlatform platform;
-  FakeAudio audio;
-  // How often the game asked the host for fullscreen on or off.
-  int fullscreenToggles = 0;
-  Session session{
-      SessionParts{.platform = platform,
-                   .audio = audio,
-                   .screen = platform.screenPicture,
-                   .toggleFullscreen = [this] { ++fullscreenToggles; }}};
+  FakeCatalogue catalogue;
+  FakeScreen screen{catalogue};
+  GameState game;
+  // What start-up or the last tick asked of the host.
+  TickOutcome outcome;
+  // The game's functions called directly by a test run in `t`; what they
+  // ask of the host gathers in `setUp`.
+  TickOutcome setUp;
+  Tick t{game, catalogue, setUp};
   // The input held for the next ticks.
   std::set<Key> held;
   bool mouse = false;

@@ -14,8 +14,10 @@
 
 #include "game/ball.h"
 #include "game/level.h"
-#include "game/menus.h"
 #include "game/music.h"
+#include "game/screens/course.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/pages.h"
 #include "game/state.h"
 #include "support/game_fixture.h"
 
@@ -43,10 +45,17 @@ inline constexpr const char* tennisBallPicture = "balls/tennis-ball.png";
 inline constexpr const char* goalPicture = "images/level_5/goal.png";
 inline constexpr const char* menuTrack = "sounds/music_1.mp3";
 
-// Where the picture of a drawing came from: its file, "blank" or "none".
-inline std::string pictureSource(const PictureRef& p) {
-  if (!p) return "none";
-  return static_cast<const FakePicture&>(*p).source;
+// What a piece shows: its picture's file, "solid" or "none".
+inline std::string pictureSource(const Look& look) {
+  switch (look.kind) {
+    case Look::Kind::picture:
+      return std::string(picturePath(look.picture));
+    case Look::Kind::solid:
+      return "solid";
+    case Look::Kind::none:
+      break;
+  }
+  return "none";
 }
 
 // A shape of the level store as the screen shows it.
@@ -67,25 +76,25 @@ inline void PrintTo(const StoredPiece& p, std::ostream* os) {
 
 inline StoredPiece storedPiece(const shape& s) {
   StoredPiece p{'B',
-                s.getMin().X,
-                s.getMin().Y,
-                s.getMax().X,
-                s.getMax().Y,
-                pictureSource(s.getGraphic()),
+                getMin(s).X,
+                getMin(s).Y,
+                getMax(s).X,
+                getMax(s).Y,
+                pictureSource(getGraphic(s)),
                 ""};
-  if (const auto* t = dynamic_cast<const triangle*>(&s)) {
+  if (const auto* t = std::get_if<triangle>(&s)) {
     p.kind = 'T';
-    p.missing = t->Collider.Missing_part;
+    p.missing = cornerName(t->Collider.Missing_part);
   }
   return p;
 }
 
-// Entries 0 to NumOfShapes - 1 of one of the store's sorted arrays.
+// The store's pieces in the order of one of its sorted arrays.
 inline std::vector<StoredPiece> storedPieces(
-    const std::array<std::shared_ptr<shape>, maxLevelObjects>& sorted) {
+    const level& l, const std::vector<std::int16_t>& sorted) {
   std::vector<StoredPiece> out;
-  for (std::int64_t i = 0; i < game.lvl.NumOfShapes; ++i) {
-    out.push_back(storedPiece(*sorted[i]));
+  for (std::int16_t i : sorted) {
+    out.push_back(storedPiece(l.pieces[static_cast<std::size_t>(i)]));
   }
   return out;
 }
@@ -121,51 +130,18 @@ inline std::vector<std::string> tail(const std::vector<std::string>& list,
   return {list.begin() + static_cast<std::ptrdiff_t>(from), list.end()};
 }
 
-// The player ball's physical position; the hole test reads only this.
-inline void putBallAt(double x, double y) { game.player->position = {x, y}; }
-
-// Puts the ball's square in the middle of the current hole.
-inline void putBallInHole() {
-  const boxCollider& h = game.lvl.hole->Collider;
-  putBallAt((h.Min.X + h.Max.X) / 2 - 14, (h.Min.Y + h.Max.Y) / 2 - 14);
-}
-
-// Forwards everything to a FakePlatform and keeps its drawings and debug
-// text in one sequence, so that their order against each other shows.
-class OrderRecordingPlatform final : public Platform {
- public:
-  explicit OrderRecordingPlatform(FakePlatform& inner) : inner_(inner) {}
-
-  std::vector<std::string> sequence;  // "draw <source>", "print <text>"
-
-  const DecodedRef& decodePicture(const std::string& path) override {
-    return inner_.decodePicture(path);
-  }
-  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override {
-    return inner_.newPictureFromDecoded(decoded);
-  }
-  PictureRef newBlankPicture(int w, int h) override {
-    return inner_.newBlankPicture(w, h);
-  }
-  void fill(Picture& picture, Color color) override {
-    inner_.fill(picture, color);
-  }
-  void drawPicture(Picture& dst, const Picture& src,
-                   const DrawImageOptions& opts) override {
-    inner_.drawPicture(dst, src, opts);
-    sequence.push_back("draw " + inner_.draws.back().source);
-  }
-  void debugPrint(Picture& dst, const std::string& text) override {
-    inner_.debugPrint(dst, text);
-    sequence.push_back("print " + text);
-  }
-
- private:
-  FakePlatform& inner_;
-};
 
 class ScreenTest : public GameTest {
  protected:
+  // The player ball's physical position; the hole test reads only this.
+  void putBallAt(double x, double y) { game.player.position = {x, y}; }
+
+  // Puts the ball's square in the middle of the current hole.
+  void putBallInHole() {
+    const boxCollider& h = game.lvl.hole->Collider;
+    putBallAt((h.Min.X + h.Max.X) / 2 - 14, (h.Min.Y + h.Max.Y) / 2 - 14);
+  }
+
   // One tick with the cursor at `at` and the left button held or released.
   void tickAt(Spot at, bool buttonHeld) {
     cursorX = at.x;
@@ -201,12 +177,11 @@ class ScreenTest : public GameTest {
   void openControlsPage() { openPageThrough(option1Spot); }
   void openLevelSelect() { openPageThrough(option2Spot); }
 
-  // What was drawn and printed, and what the audio heard, from now on.
+  // What was drawn and printed, and the pictures looked up, from now on.
   void forgetRecords() {
-    platform.draws.clear();
-    platform.printed.clear();
-    platform.decoded.clear();
-    audio.events.clear();
+    screen.forget();
+    catalogue.looked.clear();
+    setUp = TickOutcome{};
   }
 
   // Runs one tick; the exit status when the game ended the process in it.
@@ -221,7 +196,7 @@ class ScreenTest : public GameTest {
 
   std::vector<Drawn> drawn() const {
     std::vector<Drawn> out;
-    for (const DrawCall& d : platform.draws) {
+    for (const DrawCall& d : screen.draws) {
       out.push_back({d.source, d.geoM.tx, d.geoM.ty});
     }
     return out;
@@ -229,12 +204,12 @@ class ScreenTest : public GameTest {
 
   std::vector<std::string> drawnSources() const {
     std::vector<std::string> out;
-    for (const DrawCall& d : platform.draws) out.push_back(d.source);
+    for (const DrawCall& d : screen.draws) out.push_back(d.source);
     return out;
   }
 
-  static std::int64_t decorations() {
-    return game.lvl.num_of_uninteractable_image;
+  std::int64_t decorations() const {
+    return game.lvl.num_of_uninteractable_image();
   }
 };
 

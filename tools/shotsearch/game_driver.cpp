@@ -1,13 +1,8 @@
 #include "game_driver.h"
 
-#include <cstdlib>
-#include <sstream>
-
-#include "game/game.h"
-#include "game/game_state.h"
-#include "game/levels_design.h"
-#include "game/menus.h"
-#include "game/state.h"
+#include "game/ball.h"
+#include "game/screens/course.h"
+#include "game/tick.h"
 #include "sim/sim_script.h"
 
 namespace shotsearch {
@@ -15,58 +10,32 @@ namespace shotsearch {
 using namespace zembrolt;
 
 namespace {
-
-BallState stateOf(const ball& b) {
-  return BallState{b.position.X, b.position.Y, b.verticalSpeed,
-                   b.horisonatalSpeed, b.isGrounded};
+TickInput holding(std::initializer_list<Key> keys) {
+  TickInput in;
+  for (Key k : keys) in.keys[static_cast<int>(k)] = true;
+  return in;
 }
 
-void put(ball& b, const BallState& s) {
-  b.position = vector2{s.x, s.y};
-  b.opts = DrawImageOptions{};
-  b.opts.translate(s.x, s.y);
-  b.verticalSpeed = s.vs;
-  b.horisonatalSpeed = s.hs;
-  b.isGrounded = s.grounded;
+bool resting(const GameState& s) {
+  return s.player.isGrounded && s.player.horisonatalSpeed == 0;
 }
-
-// One tick on the do-nothing screen; a game that ends is reported by
-// throwing, so a replay can see it and go on.
-void runTick(Session& session, const TickInput& in) {
-  if (!session.tick(in)) throw ProcessExit{session.status()};
-}
-
 }  // namespace
 
 Driver::Driver() {
-  session.start();
-  runTick(session, TickInput{});
+  startUp(menu_, catalogue_);
+  tick(menu_, TickInput{});
 }
 
-void Driver::buildCourse(int k) { set_course(k); }
-
-Snapshot Driver::snapshot() const {
-  Snapshot s;
-  s.course = game.screen.level_num;
-  s.ball = stateOf(*game.player);
-  s.ghost = stateOf(*game.player->collisonGhost);
-  s.angle = game.player->controls->angle;
-  s.power = game.player->controls->power;
-  s.keyDown = game.player->controls->keyDownMap;
-  s.groundFriction = game.world.useGroundFriction;
-  s.shots = game.screen.shotsTaken;
+GameState Driver::course(int k) const {
+  GameState s = menu_;
+  TickOutcome outcome;
+  Tick t{s, catalogue_, outcome};
+  set_course(t, k);
   return s;
 }
 
-void Driver::restore(const Snapshot& s) {
-  if (game.screen.level_num != s.course) buildCourse(s.course);
-  put(*game.player, s.ball);
-  put(*game.player->collisonGhost, s.ghost);
-  game.player->controls->angle = s.angle;
-  game.player->controls->power = s.power;
-  game.player->controls->keyDownMap = s.keyDown;
-  game.world.useGroundFriction = s.groundFriction;
-  game.screen.shotsTaken = s.shots;
+bool Driver::tick(GameState& state, const TickInput& in) const {
+  return !step(state, in, catalogue_).end;
 }
 
 void Driver::aimResult(double angle, double power, int aimTicks, int powerTicks,
@@ -83,38 +52,36 @@ void Driver::aimResult(double angle, double power, int aimTicks, int powerTicks,
   outPower = c.power;
 }
 
-ShotResult Driver::shoot(const Snapshot& from, int aimTicks, int powerTicks,
-                         int cap) {
-  restore(from);
-  // Aim and power ticks at rest change nothing but the controller (and the
-  // preview, which the flight never looks at); the release tick only
-  // forgets the last strike's press.
-  aimResult(from.angle, from.power, aimTicks, powerTicks,
-            game.player->controls->angle, game.player->controls->power);
-  game.player->controls->keyDownMap[Key::Space] = false;
-  TickInput strike;
-  strike.keys[static_cast<int>(Key::Space)] = true;
-  runTick(session, strike);
+// The shot as a player's script plays it: the aim and power keys, a tick
+// with Space released, the strike, then waiting.
+ShotResult Driver::shoot(const GameState& from, int aimTicks, int powerTicks,
+                         int cap) const {
+  GameState s = from;
+  const int course = s.screen.level_num;
+  const Key aim = aimTicks >= 0 ? Key::Left : Key::Right;
+  const Key power = powerTicks >= 0 ? Key::Up : Key::Down;
+  for (int i = 0; i < std::abs(aimTicks); ++i) tick(s, holding({aim}));
+  for (int i = 0; i < std::abs(powerTicks); ++i) tick(s, holding({power}));
+  tick(s, TickInput{});
+  tick(s, holding({Key::Space}));
   ShotResult r;
   r.ticks = 1;
   for (;;) {
-    if (game.screen.level_num != from.course) {
+    if (s.screen.level_num != course) {
       r.won = true;
-      break;
+      return r;
     }
-    if (game.player->isGrounded && game.player->horisonatalSpeed == 0) {
+    if (resting(s)) {
       r.rested = true;
       break;
     }
     if (r.ticks >= cap) break;
-    runTick(session, TickInput{});
+    tick(s, TickInput{});
     ++r.ticks;
   }
-  if (!r.won) r.end = snapshot();
+  r.end = std::move(s);
   return r;
 }
-
-void Driver::tick(const TickInput& in) { runTick(session, in); }
 
 // The runner's own parser, expanded to one input per tick.
 bool parseScript(const std::string& text, std::vector<TickInput>& ticks,
@@ -131,21 +98,18 @@ void replay(const std::vector<TickInput>& ticks,
             std::vector<TickRecord>& records, bool& exited) {
   exited = false;
   records.clear();
-  bench::NullPlatform platform;
-  bench::NullAudio audio;
-  Session session(SessionParts{
-      .platform = platform, .audio = audio, .screen = platform.screenPicture});
-  session.start();
-  try {
-    for (const TickInput& in : ticks) {
-      runTick(session, in);
-      const TraceState t = traceState();
-      records.push_back(TickRecord{static_cast<int>(t.level),
-                                   static_cast<int>(t.shots), t.menu, t.x,
-                                   t.y});
+  bench::NullScreen screen;
+  const FrozenCatalogue catalogue(screen);
+  GameState s;
+  startUp(s, catalogue);
+  for (const TickInput& in : ticks) {
+    if (step(s, in, catalogue).end) {
+      exited = true;
+      return;
     }
-  } catch (const ProcessExit&) {
-    exited = true;
+    const TraceState t = traceState(s);
+    records.push_back(TickRecord{static_cast<int>(t.level),
+                                 static_cast<int>(t.shots), t.menu, t.x, t.y});
   }
 }
 

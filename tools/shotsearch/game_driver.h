@@ -1,51 +1,28 @@
-// Drives the game's own tick on a do-nothing platform: course starts,
-// ball snapshots, single shots and whole replay scripts.
+// Drives the game's own step on copies of its state: course starts, single
+// shots from any state, whole replay scripts. A snapshot is a copy of the
+// state.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "game/ball.h"
+#include "game/catalogue.h"
+#include "game/game.h"
 #include "game/input.h"
-#include "host/session.h"
 #include "null_platform.h"
 
 namespace shotsearch {
 
+using zembrolt::GameState;
 using zembrolt::Key;
-
-// The game ended (quit option, Escape): the game binary would end the
-// process.
-struct ProcessExit {
-  int status = 0;
-};
-
-// Everything a resting ball carries into its next shot. The course pieces
-// never change during play, so this plus the course number is the whole
-// state that matters.
-struct BallState {
-  double x = 0, y = 0, vs = 0, hs = 0;
-  bool grounded = false;
-};
-
-struct Snapshot {
-  int course = 0;
-  BallState ball, ghost;
-  double angle = 0, power = 0;
-  std::map<Key, bool> keyDown;
-  bool groundFriction = false;
-  int shots = 0;
-};
+using zembrolt::TickInput;
 
 struct ShotResult {
   bool won = false;
   bool rested = false;
   int ticks = 0;  // from the strike tick (1) to the win or rest tick
-  Snapshot end;
+  GameState end;  // where the ball rests, unless it won
 };
-
-using zembrolt::TickInput;
 
 // What a replay saw, tick by tick.
 struct TickRecord {
@@ -59,30 +36,27 @@ class Driver {
  public:
   // A fresh game, started up and one tick in (the main menu).
   Driver();
-  Driver(const Driver&) = delete;
-  Driver& operator=(const Driver&) = delete;
 
-  // Builds course k (1..5) directly, as its tile or the play button does.
-  void buildCourse(int k);
-  Snapshot snapshot() const;
-  void restore(const Snapshot& s);
+  // Course k (1..5) built directly, as its tile or the play button does.
+  GameState course(int k) const;
 
-  // From a resting snapshot: aim (positive: Left ticks), power (positive: Up
+  // From a resting state: aim (positive: Left ticks), power (positive: Up
   // ticks), one release tick, the strike, then plain ticks until the ball
-  // rests or the course is won, at most `cap` ticks.
-  ShotResult shoot(const Snapshot& from, int aimTicks, int powerTicks, int cap);
+  // rests or the course is won, at most `cap` ticks after the strike.
+  ShotResult shoot(const GameState& from, int aimTicks, int powerTicks,
+                   int cap) const;
 
   // The controller values the given aim and power ticks lead to.
   static void aimResult(double angle, double power, int aimTicks,
                         int powerTicks, double& outAngle, double& outPower);
 
-  // One tick; throws ProcessExit when the game quits.
-  void tick(const TickInput& in);
+ private:
+  // One tick; false when the game ended in it.
+  bool tick(GameState& state, const TickInput& in) const;
 
-  zembrolt::bench::NullPlatform platform;
-  zembrolt::bench::NullAudio audio;
-  zembrolt::Session session{zembrolt::SessionParts{
-      .platform = platform, .audio = audio, .screen = platform.screenPicture}};
+  zembrolt::bench::NullScreen screen_;
+  zembrolt::FrozenCatalogue catalogue_{screen_};
+  GameState menu_;
 };
 
 // Reads a replay script (the runner's format) into one input per tick.

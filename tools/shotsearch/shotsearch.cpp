@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "game/courses.h"
-#include "game/game_state.h"
 #include "game/level.h"
 #include "game/menu_layout.h"
 #include "game_driver.h"
@@ -68,29 +67,36 @@ bool inSolidHalf(const zembrolt::triangleCollider& c, double px, double py) {
   }
   const double u = (px - c.Min.X) / (c.Max.X - c.Min.X);
   const double v = (py - c.Min.Y) / (c.Max.Y - c.Min.Y);
-  const std::string& m = c.Missing_part;
-  if (m == "top-left") return u + v > 1;
-  if (m == "bottom-right") return u + v < 1;
-  if (m == "top-right") return v > u;
-  if (m == "bottom-left") return u > v;
+  const zembrolt::Corner m = c.Missing_part;
+  switch (m) {
+    case zembrolt::Corner::topLeft:
+      return u + v > 1;
+    case zembrolt::Corner::bottomRight:
+      return u + v < 1;
+    case zembrolt::Corner::topRight:
+      return v > u;
+    case zembrolt::Corner::bottomLeft:
+      return u > v;
+    case zembrolt::Corner::other:
+      break;
+  }
   return false;
 }
 
 class DistanceField {
  public:
-  void build() {
+  void build(const zembrolt::level& lvl) {
     std::vector<Rect> boxes;
     std::vector<const zembrolt::triangleCollider*> slopes;
-    for (std::int64_t i = 0; i < zembrolt::game.lvl.NumOfShapes; ++i) {
-      zembrolt::shape* s = zembrolt::game.lvl.MaxSortedShapes[i].get();
-      if (s->kind() == zembrolt::ShapeKind::box) {
-        const auto& c = static_cast<zembrolt::box*>(s)->Collider;
+    for (const zembrolt::shape& s : lvl.pieces) {
+      if (const auto* b = std::get_if<zembrolt::box>(&s)) {
+        const auto& c = b->Collider;
         boxes.push_back(Rect{c.Min.X, c.Min.Y, c.Max.X, c.Max.Y});
       } else {
-        slopes.push_back(&static_cast<zembrolt::triangle*>(s)->Collider);
+        slopes.push_back(&std::get<zembrolt::triangle>(s).Collider);
       }
     }
-    const auto& h = zembrolt::game.lvl.hole->Collider;
+    const auto& h = lvl.hole->Collider;
     const Rect hole{h.Min.X, h.Min.Y, h.Max.X, h.Max.Y};
     free_.assign(gridW * gridH, false);
     dist_.assign(gridW * gridH, 1e18);
@@ -173,7 +179,7 @@ struct Shot {
 };
 
 struct Node {
-  Snapshot state;
+  GameState state;
   std::vector<Shot> shots;
   double score = 0;
   long long inputTicks = 0;
@@ -206,7 +212,7 @@ std::vector<Shot> pickWin(Driver& game, const std::vector<Node>& beam,
   });
   if (wins.size() > 400) wins.resize(400);
   for (Win& w : wins) {
-    const Snapshot& from = beam[w.parent].state;
+    const GameState& from = beam[w.parent].state;
     for (int da = -2; da <= 2; ++da) {
       for (int dp = -3; dp <= 3; ++dp) {
         if (game.shoot(from, w.shot.aim + da, w.shot.power + dp, o.cap).won) {
@@ -233,14 +239,14 @@ int powerIndex(double power) {
 }
 
 std::vector<Shot> search(Driver& game, const Options& o) {
-  game.buildCourse(o.course);
-  DistanceField field;
-  field.build();
   Node root;
-  root.state = game.snapshot();
-  root.score = field.at(root.state.ball.x, root.state.ball.y);
+  root.state = game.course(o.course);
+  DistanceField field;
+  field.build(root.state.lvl);
+  const zembrolt::vector2 start = root.state.player.position;
+  root.score = field.at(start.X, start.Y);
   std::fprintf(report, "course %d start (%g,%g) distance %.1f\n", o.course,
-               root.state.ball.x, root.state.ball.y, root.score);
+               start.X, start.Y, root.score);
   std::vector<Node> beam{root};
   for (int depth = 1; depth <= o.depth; ++depth) {
     const auto started = std::chrono::steady_clock::now();
@@ -249,7 +255,8 @@ std::vector<Shot> search(Driver& game, const Options& o) {
     long long shotsRun = 0;
     for (std::size_t pi = 0; pi < beam.size(); ++pi) {
       const Node& parent = beam[pi];
-      const int p0 = powerIndex(parent.state.power);
+      const zembrolt::controler& controls = parent.state.player.controls;
+      const int p0 = powerIndex(controls.power);
       for (int aim = -96 + (96 % o.aimStep); aim <= 96; aim += o.aimStep) {
         for (int target = 200; target >= 5; target -= o.powerStep) {
           const int dp = target - p0;
@@ -259,8 +266,8 @@ std::vector<Shot> search(Driver& game, const Options& o) {
           s.aim = aim;
           s.power = dp;
           s.ticks = r.ticks;
-          Driver::aimResult(parent.state.angle, parent.state.power, aim, dp,
-                            s.angle, s.strength);
+          Driver::aimResult(controls.angle, controls.power, aim, dp, s.angle,
+                            s.strength);
           const long long input =
               parent.inputTicks + std::abs(aim) + std::abs(dp) + r.ticks;
           if (r.won) {
@@ -268,8 +275,8 @@ std::vector<Shot> search(Driver& game, const Options& o) {
             continue;
           }
           if (!r.rested) continue;
-          s.endX = r.end.ball.x;
-          s.endY = r.end.ball.y;
+          s.endX = r.end.player.position.X;
+          s.endY = r.end.player.position.Y;
           const std::pair<long, long> key{std::lround(s.endX / 4),
                                           std::lround(s.endY / 4)};
           auto found = children.find(key);
@@ -303,16 +310,18 @@ std::vector<Shot> search(Driver& game, const Options& o) {
     for (Node& n : next) {
       bool near = false;
       for (const Node& b : beam) {
-        near = near || (std::fabs(b.state.ball.x - n.state.ball.x) < 30 &&
-                        std::fabs(b.state.ball.y - n.state.ball.y) < 30);
+        const zembrolt::vector2 a = b.state.player.position;
+        const zembrolt::vector2 c = n.state.player.position;
+        near = near || (std::fabs(a.X - c.X) < 30 && std::fabs(a.Y - c.Y) < 30);
       }
       if (near) continue;
       beam.push_back(std::move(n));
       if (static_cast<int>(beam.size()) >= o.beam) break;
     }
     for (const Node& n : beam) {
-      std::fprintf(report, "  (%.1f,%.1f) distance %.1f after", n.state.ball.x,
-                   n.state.ball.y, n.score);
+      std::fprintf(report, "  (%.1f,%.1f) distance %.1f after",
+                   n.state.player.position.X, n.state.player.position.Y,
+                   n.score);
       for (const Shot& s : n.shots) {
         std::fprintf(report, " [%d,%d]", s.aim, s.power);
       }

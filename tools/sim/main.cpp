@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
   NullAudio audio;
   // No window: the fullscreen key changes nothing here.
   Session session(
-      SessionParts{.platform = platform,
+      SessionParts{.screen = platform,
+                   .pictures = platform,
                    .audio = audio,
-                   .screen = platform.screen(),
                    .clearScreen = [&platform] { platform.clearScreen(); },
                    .toggleFullscreen = {}});
   // The game ending ends the run with its status; the tick that ends it
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       // Otherwise the screen is rasterised only for a shot.
       if (options.drawEveryTick) platform.rasteriseScreen();
       if (trace.isOpen()) {
-        std::string out = sim::formatTraceLine(tick, traceState());
+        std::string out = sim::formatTraceLine(tick, traceState(session.state()));
         out += '\n';
         if (!trace.write(out, error)) failRun(error);
       }

@@ -21,7 +21,7 @@
 #include "game/courses.h"
 #include "game/game.h"
 #include "game/menu_layout.h"
-#include "game/output.h"
+#include "host/game_output.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
 #include "sound/null_audio.h"
@@ -182,9 +182,9 @@ int run(const Options& opt) {
       audio.reset();
       audio = std::make_unique<NullAudio>();
       session = std::make_unique<Session>(
-          SessionParts{.platform = platform,
+          SessionParts{.screen = platform,
+                       .pictures = platform,
                        .audio = *audio,
-                       .screen = platform.screen(),
                        .clearScreen = [&platform] { platform.clearScreen(); },
                        .output = &silent});
       goesOn = session->start();
@@ -205,7 +205,7 @@ int run(const Options& opt) {
       session.reset();
       continue;
     }
-    if (!finite(traceState())) {
+    if (!finite(traceState(session->state()))) {
       std::fprintf(stderr, "tick %lld: a non-finite number\n", tick);
       return 1;
     }

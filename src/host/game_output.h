@@ -1,8 +1,9 @@
-// Everything the game prints: its lines on standard output ("GG",
+// Where the game's printed lines go: its lines on standard output ("GG",
 // "exiting...", the slope lines, warnings) and the fatal log on standard
 // error. Hosts may bind another output to silence or capture them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zembrolt {
@@ -20,12 +21,7 @@ class GameOutput {
 // else the process writes there.
 GameOutput& stdioOutput();
 
-// The game prints through this output; nullptr goes back to stdio. Kept
-// in the game state, so resetGameState goes back to stdio too.
-void bindOutput(GameOutput* output);
-
-// printf-style text to the bound output.
-void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void sayError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The fatal log's line: the local date and time, then the error.
+std::string fatalLine(const std::string& error);
 
 }  // namespace zembrolt

@@ -1,9 +1,13 @@
-// Audio output with MP3 decoding, as the game sees it. The game binary and
-// zembrolt-sim bind it to SDL2_mixer; tests may bind a recording fake.
+// Audio output with MP3 decoding, as the hosts drive it from the game's
+// sound cues: the game window through SDL2_mixer, the headless hosts
+// through the silent output, the browser through media elements, tests
+// through a recording fake.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "game/catalogue.h"
 
 namespace zembrolt {
 
@@ -21,7 +25,7 @@ class AudioPlayer {
 };
 using AudioPlayerRef = std::shared_ptr<AudioPlayer>;
 
-enum class AudioKind { Effect, Music };
+using AudioKind = SoundKind;
 
 class AudioSystem {
  public:
@@ -34,6 +38,10 @@ class AudioSystem {
   // its file; an effect is decoded once per path and kept.
   virtual AudioPlayerRef newPlayer(const std::string& path, AudioKind kind,
                                    std::string& error) = 0;
+  // Whether newPlayer would make a player of this file, without making
+  // one: false with the reason in error, as newPlayer would give it.
+  virtual bool canPlay(const std::string& path, AudioKind kind,
+                       std::string& error) = 0;
 };
 
 }  // namespace zembrolt

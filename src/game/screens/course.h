@@ -1,0 +1,30 @@
+// A course: build it from the course table, its part of the tick (the hole
+// test and what a sunk ball leads to), its counter.
+#pragma once
+
+#include "game/courses.h"
+
+namespace zembrolt {
+
+struct Tick;
+struct GameState;
+class Screen;
+
+// Build.
+void buildCourse(Tick& t, const CourseDesign& c);
+void set_course(Tick& t, int number);  // 1..courseCount()
+void set_first_level(Tick& t);
+void set_second_level(Tick& t);
+void set_third_level(Tick& t);
+void set_forth_level(Tick& t);
+void set_fifth_level(Tick& t);
+
+// Step: a ball in the hole wins, the next course or the main menu
+// following in the same tick.
+bool checkIfBallIsInHole(const GameState& s);
+void courseHoleStep(Tick& t);
+
+// Draw: "Shots Taken N", unless the counter is hidden.
+void drawShotCounter(const GameState& s, Screen& screen);
+
+}  // namespace zembrolt
