@@ -130,7 +130,15 @@ bool SoftwarePlatform::saveScreenPng(const std::string& path,
          savePng(rgba, width_, height_, path, error);
 }
 
-// Everything is drawn on the screen: the game draws nowhere else.
+void SoftwarePlatform::drawDecoded(const DecodedRef& picture,
+                                   const GeoM& transform) {
+  if (!drawing_ || !picture || picture->width < 1 || picture->height < 1) {
+    return;
+  }
+  record(raster::DrawCommand::image(raster::canonical(transform), picture,
+                                    raster::alphaIsBinary(*picture)));
+}
+
 void SoftwarePlatform::drawPicture(PictureId picture, const GeoM& transform) {
   if (!drawing_) return;
   const Known& k = known(picture);

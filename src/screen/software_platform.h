@@ -92,6 +92,10 @@ class SoftwarePlatform final : public Screen, public PictureCatalogue {
   // The catalogue's pictures.
   std::optional<PictureInfo> picture(PictureId id) const override;
 
+  // A decoded picture through the transform, as drawPicture draws a
+  // file's (tests of the rasteriser draw their own pictures).
+  void drawDecoded(const DecodedRef& picture, const GeoM& transform);
+
   // The game's screen.
   void drawPicture(PictureId picture, const GeoM& transform) override;
   void drawSolid(int w, int h, Color color, const GeoM& transform) override;

@@ -279,6 +279,9 @@ bool SdlPlatform::openOffscreenRenderer(int width, int height,
   return true;
 }
 
+int SdlPlatform::width() const { return impl_->software.width(); }
+int SdlPlatform::height() const { return impl_->software.height(); }
+
 void SdlPlatform::setDrawing(bool on) { impl_->software.setDrawing(on); }
 
 void SdlPlatform::clearScreen() {
@@ -343,6 +346,11 @@ std::optional<PictureInfo> SdlPlatform::picture(PictureId id) const {
 
 std::size_t SdlPlatform::decodedPictureBytes() const {
   return impl_->software.decodedPictureBytes();
+}
+
+void SdlPlatform::drawDecoded(const DecodedRef& picture,
+                              const GeoM& transform) {
+  impl_->software.drawDecoded(picture, transform);
 }
 
 void SdlPlatform::drawPicture(PictureId picture, const GeoM& transform) {

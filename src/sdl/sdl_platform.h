@@ -70,6 +70,9 @@ class SdlPlatform final : public Screen, public PictureCatalogue {
   // geometry the way an accelerated window does (tests of that path; its
   // pixels are SDL's, not exact).
   bool openOffscreenRenderer(int width, int height, std::string& error);
+  // The game's screen's size.
+  int width() const;
+  int height() const;
   // Off: drawing and debug text do nothing (long logic-only runs).
   void setDrawing(bool on);
   // Clears the screen to fully transparent, as before every tick.
@@ -105,6 +108,9 @@ class SdlPlatform final : public Screen, public PictureCatalogue {
   void decodeAhead(std::vector<std::string> paths);
   const DecodedRef& decodePicture(const std::string& path);
   std::optional<PictureInfo> picture(PictureId id) const override;
+
+  // A decoded picture through the transform (tests of the drawing).
+  void drawDecoded(const DecodedRef& picture, const GeoM& transform);
 
   // The game's screen.
   void drawPicture(PictureId picture, const GeoM& transform) override;
