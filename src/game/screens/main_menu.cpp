@@ -136,7 +136,9 @@ void play_button_is_clicked(Tick& t, const TickInput& input) {
 
 namespace {
 // Step 1: the cursor on the menu button opens the drop-down menu; leaving
-// the drop-down area closes it, building the main menu again.
+// the option column closes it, building the main menu again. The column,
+// not the drop-down area, so the gap between the button and the first
+// option does not close the menu on the cursor's way down to it.
 void menuButtonStep(Tick& t) {
   GameState& s = t.state;
   if (is_menu_button_selected(s)) {
@@ -145,7 +147,8 @@ void menuButtonStep(Tick& t) {
     create_second_menu_button(t);
     create_third_menu_button(t);
     s.mainMenu.main_menu_already_set = false;
-  } else if (is_not_first_option_selected(s)) {
+  } else if (!s.mainMenu.main_menu_already_set && !inOptionColumn(s) &&
+             s.mainMenu.is_main_menu) {
     set_main_menu(t);
     s.mainMenu.is_menu_oppened = false;
     s.mainMenu.main_menu_already_set = true;
