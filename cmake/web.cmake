@@ -50,6 +50,8 @@ set(sim ${CMAKE_SOURCE_DIR}/tools/sim)
 add_executable(zembrolt-sim-node ${sim}/main.cpp ${sim}/outputs.cpp
                                  ${sim}/stop_signals.cpp)
 target_link_libraries(zembrolt-sim-node PRIVATE zembrolt_web_core)
+target_compile_definitions(zembrolt-sim-node PRIVATE
+  ZEMBROLT_VERSION="${PROJECT_VERSION}")
 target_link_options(zembrolt-sim-node PRIVATE -sENVIRONMENT=node
   -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
 add_custom_command(TARGET zembrolt-sim-node POST_BUILD

@@ -195,6 +195,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
     return 2;
   }
+  // A recording of another version plays all the same.
+  const std::string note =
+      script::otherVersionNote(recording.text, ZEMBROLT_VERSION);
+  if (!note.empty()) std::fprintf(stderr, "zembrolt: %s\n", note.c_str());
   zembrolt::quietLibraryMessages();
   // The fatal log is also shown in a box when standard error is hidden.
   static zembrolt::ErrorBoxOutput output;

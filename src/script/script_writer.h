@@ -38,4 +38,13 @@ std::string formatScriptLine(std::int64_t ticks, const TickInput& input,
 // made (UTC, ISO 8601).
 std::string recordingHeader(std::string_view version, std::string_view date);
 
+// The version of the game that made a recording, from its first line; ""
+// for a script that is not a recording.
+std::string recordingVersion(std::string_view text);
+
+// The line to tell when a recording was made by another version of the
+// game than `running`: "made by Zembrolt X, this is Y: it may play
+// differently"; "" when the versions agree or the text is no recording.
+std::string otherVersionNote(std::string_view text, std::string_view running);
+
 }  // namespace zembrolt::script

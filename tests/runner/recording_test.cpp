@@ -174,6 +174,35 @@ TEST(ScriptWriter, HeaderIsAComment) {
   EXPECT_TRUE(parseTicks(header).empty());
 }
 
+struct VersionCase {
+  const char* text;
+  const char* version;  // what the first line says
+  const char* note;     // told by version 1.1.0
+};
+
+TEST(RecordingVersion, ReadFromTheFirstLineAndToldWhenItDiffers) {
+  const VersionCase cases[] = {
+      {"# Zembrolt 1.0.0 recording, 2026-12-16T06:00:00Z\n3\n", "1.0.0",
+       "made by Zembrolt 1.0.0, this is 1.1.0: it may play differently"},
+      {"# Zembrolt 1.1.0 recording, 2026-12-16T06:00:00Z\n3\n", "1.1.0", ""},
+      {"# Zembrolt 2.0.0~rc1 recording, x\n", "2.0.0~rc1",
+       "made by Zembrolt 2.0.0~rc1, this is 1.1.0: it may play differently"},
+      // Not a recording: a plain script, a header elsewhere, a damaged one.
+      {"3 left\n", "", ""},
+      {"3\n# Zembrolt 1.0.0 recording, x\n", "", ""},
+      {"# Zembrolt  recording, x\n", "", ""},
+      {"# Zembrolt 1.0\x1b[31m recording, x\n", "", ""},
+      {"# Zembrolt 1.0.0 recording\n", "", ""},
+      {"", "", ""},
+  };
+  for (const VersionCase& c : cases) {
+    EXPECT_EQ(recordingVersion(c.text), c.version) << c.text;
+    EXPECT_EQ(otherVersionNote(c.text, "1.1.0"), c.note) << c.text;
+  }
+  const std::string made = recordingHeader("1.1.0", "now") + "1\n";
+  EXPECT_EQ(recordingVersion(made), "1.1.0");
+}
+
 class RecorderFile : public testing::ScratchFolder {};
 
 TEST_F(RecorderFile, WritesEveryTickAndTheHeader) {

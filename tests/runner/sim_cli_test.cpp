@@ -23,6 +23,20 @@ TEST_F(SimCli, BadScriptRunsNothing) {
   EXPECT_FALSE(fs::exists(shot));
 }
 
+// A recording of another version is told in one line and played anyway.
+TEST_F(SimCli, RecordingOfAnotherVersionPlaysWithOneLine) {
+  fs::path s = script("# Zembrolt 0.1.0 recording, 2026-01-01T00:00:00Z\n3\n");
+  RunResult r = run({"--trace", "-", s.string()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "zembrolt-sim: made by Zembrolt 0.1.0, this is " +
+                       std::string(ZEMBROLT_VERSION) +
+                       ": it may play differently\n");
+  EXPECT_EQ(traceLines(r.out).size(), 3u);
+  const std::string same = "# Zembrolt " + std::string(ZEMBROLT_VERSION) +
+                           " recording, 2026-01-01T00:00:00Z\n3\n";
+  EXPECT_EQ(run({script(same).string()}).err, "");
+}
+
 TEST_F(SimCli, BadTickCountNamesItsLine) {
   fs::path s = script("\n\n0 left\n");
   expectRefused(run({s.string()}), "script line 3: tick count '0'");

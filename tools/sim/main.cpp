@@ -13,6 +13,7 @@
 #include "screen/software_platform.h"
 #include "sim/sim_script.h"
 #include "sim/trace_format.h"
+#include "script/script_writer.h"
 #include "sound/null_audio.h"
 #include "stop_signals.h"
 
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
     }
     return refuse(error);
   }
+  // A recording of another version plays all the same.
+  const std::string note =
+      zembrolt::script::otherVersionNote(script.text, ZEMBROLT_VERSION);
+  if (!note.empty()) std::fprintf(stderr, "zembrolt-sim: %s\n", note.c_str());
   setBeforeExit(finishOutputs);
   sim::catchStopSignals();
 
