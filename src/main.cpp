@@ -10,9 +10,9 @@
 #include "host/command_line.h"
 #include "host/file_kind.h"
 #include "host/process_exit.h"
+#include "host/replay_run.h"
 #include "host/session.h"
 #include "script/recorder.h"
-#include "script/replay_source.h"
 #include "sdl/error_box.h"
 #include "sdl/library_messages.h"
 #include "sdl/sdl_audio.h"
@@ -87,24 +87,25 @@ class PlayHost final : public SdlPlatform::WindowGame {
   bool started_ = false;
 };
 
-// Plays a recording instead of the player's input. The watcher's keys only
-// stop it (Escape) and switch fullscreen (F); after its last tick the last
-// frame the player saw stays on screen.
+// Plays a recording instead of the player's input (host/replay_run.h).
 class ReplayHost final : public SdlPlatform::WindowGame {
  public:
   ReplayHost(SdlPlatform& platform, Session& session,
              script::ScriptText recording)
-      : platform_(platform), session_(session), source_(std::move(recording)) {}
+      : session_(session),
+        run_(std::move(recording), session,
+             {.keepFrame = [&platform] { platform.keepScreen(); },
+              .restoreFrame = [&platform] { platform.restoreKeptScreen(); },
+              .toggleFullscreen = [&platform] { platform.toggleFullscreen(); }}) {}
 
   bool start() override { return started_ = session_.start(); }
   // False when the watcher stops the replay.
   bool tick(const TickInput& watcher) override {
-    if (watcher.held(Key::Escape)) return false;
-    const bool f = watcher.held(Key::F);
-    if (f && !fWasHeld_) platform_.toggleFullscreen();
-    fWasHeld_ = f;
-    if (!ended_) replayTick();
-    return true;
+    const bool wasOver = run_.over();
+    const zembrolt::ReplayRun::Step step = run_.tick(watcher);
+    // As the game's own exit would: its last lines are out.
+    if (run_.over() && !wasOver) std::fflush(stdout);
+    return step != zembrolt::ReplayRun::Step::stopped;
   }
   const zembrolt::TickOutcome& outcome() const override {
     return session_.outcome();
@@ -113,31 +114,8 @@ class ReplayHost final : public SdlPlatform::WindowGame {
   bool started() const { return started_; }
 
  private:
-  void replayTick() {
-    if (source_.ticksLeft() == 0) return end();
-    TickInput input;
-    source_.next(input);
-    if (!session_.tick(input)) {
-      platform_.restoreKeptScreen();
-      return end();
-    }
-    // The player never saw the frame of a tick that quit the game: the one
-    // before it is kept (here, before the next tick clears the screen).
-    if (source_.ticksLeft() == 1) platform_.keepScreen();
-    if (source_.ticksLeft() == 0) end();
-  }
-  // No tick runs after this, so nothing clears what is on the screen.
-  void end() {
-    ended_ = true;
-    // As the game's own exit would: its last lines are out.
-    std::fflush(stdout);
-  }
-
-  SdlPlatform& platform_;
   Session& session_;
-  script::ReplaySource source_;
-  bool fWasHeld_ = false;
-  bool ended_ = false;
+  zembrolt::ReplayRun run_;
   bool started_ = false;
 };
 

@@ -35,39 +35,32 @@ void SdlPlatform::Impl::notePress(const SDL_Event& event) {
   if (gamepads) gamepads->note(event);
   if (event.type == SDL_KEYDOWN) {
     for (int k = 0; k < keyCount; ++k) {
-      if (event.key.keysym.scancode == scancodeOf(k)) keyTapped[k] = true;
+      if (event.key.keysym.scancode == scancodeOf(k)) {
+        latch.keyPressed(static_cast<Key>(k));
+      }
     }
   } else if (event.type == SDL_MOUSEMOTION) {
-    movedThisFrame = true;
+    latch.cursorMoved();
   } else if (event.type == SDL_MOUSEBUTTONDOWN &&
              event.button.button == SDL_BUTTON_LEFT) {
-    mouseTapped = true;
-    if (movedThisFrame && !input.mouse) pressHeldBack = true;
+    latch.buttonPressed();
   }
 }
 
 // After a frame whose ticks saw the input.
 void SdlPlatform::Impl::forgetTaps() {
   if (gamepads) gamepads->forgetTaps();
-  for (bool& tapped : keyTapped) tapped = false;
-  if (pressHeldBack) {
-    pressHeldBack = false;  // the press is next
-  } else {
-    mouseTapped = false;
-  }
+  latch.forgetTaps();
 }
 
 void SdlPlatform::Impl::sampleInput() {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  for (int k = 0; k < keyCount; ++k) {
-    input.keys[k] = keys[scancodeOf(k)] != 0 || keyTapped[k];
-  }
+  TickInput held = input;
+  for (int k = 0; k < keyCount; ++k) held.keys[k] = keys[scancodeOf(k)] != 0;
   int mx = 0;
   int my = 0;
-  const Uint32 buttons = SDL_GetMouseState(&mx, &my);
-  input.mouse =
-      ((buttons & SDL_BUTTON_LMASK) != 0 || mouseTapped) && !pressHeldBack;
-  movedThisFrame = false;
+  held.mouse = (SDL_GetMouseState(&mx, &my) & SDL_BUTTON_LMASK) != 0;
+  input = latch.sample(held);
   // Window coordinates to screen pixels, through the letterbox and any
   // difference between window points and drawable pixels.
   int winW = 0;

@@ -16,6 +16,7 @@
 #include "screen/draw_list.h"
 #include "screen/raster.h"
 #include "screen/software_platform.h"
+#include "host/input_latch.h"
 #include "sdl/gamepad.h"
 #include "sdl/sdl_platform.h"
 
@@ -47,16 +48,7 @@ struct SdlPlatform::Impl {
 
   bool videoStarted = false;
   TickInput input;  // sampled for the next ticks
-  // Presses seen since the last tick: a tap shorter than a frame (press and
-  // release between two samples) still counts as held, until a tick has
-  // seen it. Frames without ticks (fast displays) must not swallow it.
-  bool keyTapped[keyCount] = {};
-  bool mouseTapped = false;
-  // A press that came after the cursor moved, in the same frame, waits
-  // until a tick has seen the cursor's new place with the button up: the
-  // game sees the pointer arrive, then the click, as it happened.
-  bool movedThisFrame = false;
-  bool pressHeldBack = false;
+  InputLatch latch;
   bool fullscreenWanted = false;
   bool canvasWanted = false;  // the window shows the canvas, not a target
   std::vector<std::uint8_t> keptScreen;  // RGBA, see keepScreen()

@@ -34,6 +34,18 @@ bool WebGame::start(std::string& error) {
   recorder_ = script::ScriptWriter();
   recorded_.clear();
   changes_ = {0, 0, screenWidth, screenHeight};
+  replay_.reset();
+  if (recording_) {
+    replay_.emplace(
+        *recording_, *session_,
+        ReplayScreen{.keepFrame =
+                         [this] {
+                           std::string ignored;
+                           platform_.readScreen(keptScreen_, ignored);
+                         },
+                     .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
+                     .toggleFullscreen = toggleFullscreen_});
+  }
   if (!session_->start()) stop();
   return true;
 }
@@ -41,7 +53,7 @@ bool WebGame::start(std::string& error) {
 bool WebGame::loadReplay(std::string_view text, std::string& error) {
   script::ScriptText recording{std::string(text)};
   if (!script::checkScript(recording, error, "recording")) return false;
-  replay_.emplace(std::move(recording));
+  recording_ = std::move(recording);
   return true;
 }
 
@@ -69,20 +81,11 @@ bool WebGame::runTicks(int count) {
 bool WebGame::tick() {
   if (stopped_) return false;
   ++ticksThisFrame_;
-  TickInput input = frameInput_;
-  if (replay_) {
-    if (!nextReplayInput(input)) {
-      stop();
-      return false;
-    }
-  } else {
-    recorder_.add(input);
-  }
+  if (replay_) return replayTick();
+  recorder_.add(frameInput_);
   ++tick_;
-  if (!session_->tick(input)) {
-    // A tick that ends the game has no trace line, and its frame was
-    // never seen: a replay shows the one before.
-    if (replay_) platform_.writeScreen(keptScreen_);
+  // A tick that ends the game has no trace line.
+  if (!session_->tick(frameInput_)) {
     stop();
     return false;
   }
@@ -90,26 +93,29 @@ bool WebGame::tick() {
     trace_ += sim::formatTraceLine(tick_, traceState(session_->state()));
     trace_ += '\n';
   }
-  if ((replay_ && replay_->ticksLeft() == 0) ||
+  if (stopAfter_ > 0 && tick_ >= stopAfter_) stop();
+  return !stopped_;
+}
+
+// The desktop's replay rules (host/replay_run.h); the page stops once the
+// recording is over.
+bool WebGame::replayTick() {
+  const TickInput watcher = frameInput_;
+  const ReplayRun::Step step = replay_->tick(watcher);
+  const bool ran =
+      step == ReplayRun::Step::played || step == ReplayRun::Step::ended;
+  if (ran) ++tick_;
+  if (step == ReplayRun::Step::played) {
+    if (tracing_) {
+      trace_ += sim::formatTraceLine(tick_, traceState(session_->state()));
+      trace_ += '\n';
+    }
+  }
+  if (step != ReplayRun::Step::played || replay_->over() ||
       (stopAfter_ > 0 && tick_ >= stopAfter_)) {
     stop();
   }
   return !stopped_;
-}
-
-// As the desktop's replay: the watcher's keys only stop it (Escape) and
-// switch fullscreen (F).
-bool WebGame::nextReplayInput(TickInput& input) {
-  if (frameInput_.held(Key::Escape)) return false;
-  const bool f = frameInput_.held(Key::F);
-  if (f && !fWasHeld_ && toggleFullscreen_) toggleFullscreen_();
-  fWasHeld_ = f;
-  if (!replay_->next(input)) return false;
-  if (replay_->ticksLeft() == 0) {
-    std::string error;
-    platform_.readScreen(keptScreen_, error);
-  }
-  return true;
 }
 
 void WebGame::stop() { stopped_ = true; }

@@ -16,7 +16,7 @@
 #include "host/frame_step.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
-#include "script/replay_source.h"
+#include "host/replay_run.h"
 #include "script/script_writer.h"
 #include "web/web_input.h"
 
@@ -66,7 +66,7 @@ class WebGame final : public FrameHost {
   void present() override;
 
  private:
-  bool nextReplayInput(TickInput& input);
+  bool replayTick();
   void stop();
 
   SoftwarePlatform platform_;
@@ -84,8 +84,8 @@ class WebGame final : public FrameHost {
   std::string trace_;
   script::ScriptWriter recorder_;
   std::string recorded_;
-  std::optional<script::ReplaySource> replay_;
-  bool fWasHeld_ = false;
+  std::optional<script::ScriptText> recording_;  // loaded, not yet started
+  std::optional<ReplayRun> replay_;
   std::vector<std::uint8_t> keptScreen_;
   std::vector<int> changes_;
   std::vector<int> taken_;

@@ -6,7 +6,7 @@ bool WebInput::key(std::string_view code, bool down) {
   for (int k = 0; k < keyCount; ++k) {
     if (keyTable[k].browserCode != code) continue;
     held_.keys[k] = down;
-    if (down) keyTapped_[k] = true;
+    if (down) latch_.keyPressed(static_cast<Key>(k));
     return true;
   }
   return false;
@@ -16,14 +16,12 @@ void WebInput::pointerMoved(int x, int y) {
   if (x == held_.cursorX && y == held_.cursorY) return;
   held_.cursorX = x;
   held_.cursorY = y;
-  movedThisFrame_ = true;
+  latch_.cursorMoved();
 }
 
 void WebInput::button(bool down) {
   held_.mouse = down;
-  if (!down) return;
-  mouseTapped_ = true;
-  if (movedThisFrame_ && !sampled_.mouse) pressHeldBack_ = true;
+  if (down) latch_.buttonPressed();
 }
 
 void WebInput::releaseAll() {
@@ -32,23 +30,10 @@ void WebInput::releaseAll() {
 }
 
 const TickInput& WebInput::sample() {
-  for (int k = 0; k < keyCount; ++k) {
-    sampled_.keys[k] = held_.keys[k] || keyTapped_[k];
-  }
-  sampled_.mouse = (held_.mouse || mouseTapped_) && !pressHeldBack_;
-  sampled_.cursorX = held_.cursorX;
-  sampled_.cursorY = held_.cursorY;
-  movedThisFrame_ = false;
+  sampled_ = latch_.sample(held_);
   return sampled_;
 }
 
-void WebInput::forgetTaps() {
-  for (bool& tapped : keyTapped_) tapped = false;
-  if (pressHeldBack_) {
-    pressHeldBack_ = false;  // the press is next
-  } else {
-    mouseTapped_ = false;
-  }
-}
+void WebInput::forgetTaps() { latch_.forgetTaps(); }
 
 }  // namespace zembrolt::web

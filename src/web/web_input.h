@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/input.h"
+#include "host/input_latch.h"
 
 namespace zembrolt::web {
 
@@ -29,12 +30,7 @@ class WebInput {
  private:
   TickInput held_;     // what is down now
   TickInput sampled_;  // what the frame's ticks see
-  bool keyTapped_[keyCount] = {};
-  bool mouseTapped_ = false;
-  // A press that came after the pointer moved, in the same frame, waits
-  // until a tick has seen the pointer's new place with the button up.
-  bool movedThisFrame_ = false;
-  bool pressHeldBack_ = false;
+  InputLatch latch_;
 };
 
 }  // namespace zembrolt::web
