@@ -37,9 +37,8 @@ add_library(zembrolt_web_core STATIC
   # recording with the writer alone.
   ${src}/script/line_writes.cpp ${src}/script/replay_source.cpp
   ${src}/script/script.cpp ${src}/script/script_writer.cpp
-  ${CMAKE_SOURCE_DIR}/tools/sim/sim_script.cpp
-  ${CMAKE_SOURCE_DIR}/tools/sim/trace_format.cpp
-  ${CMAKE_SOURCE_DIR}/tools/sim/shortest_number.cpp)
+  ${src}/script/utf8.cpp
+  ${src}/trace/trace_format.cpp ${src}/trace/shortest_number.cpp)
 target_include_directories(zembrolt_web_core PUBLIC ${src}
   ${CMAKE_SOURCE_DIR}/tools ${stb_root})
 
@@ -48,7 +47,7 @@ target_include_directories(zembrolt_web_core PUBLIC ${src}
 # require and __dirname.
 set(sim ${CMAKE_SOURCE_DIR}/tools/sim)
 add_executable(zembrolt-sim-node ${sim}/main.cpp ${sim}/outputs.cpp
-                                 ${sim}/stop_signals.cpp)
+                                 ${sim}/stop_signals.cpp ${sim}/sim_script.cpp)
 target_link_libraries(zembrolt-sim-node PRIVATE zembrolt_web_core)
 target_compile_definitions(zembrolt-sim-node PRIVATE
   ZEMBROLT_VERSION="${PROJECT_VERSION}")

@@ -30,10 +30,11 @@ class Session::Lookups final : public Catalogue {
 Session::Session(SessionParts parts)
     : parts_(std::move(parts)), sounds_(parts_.audio) {}
 
-Session::~Session() { sounds_.closeAll(); }
+Session::~Session() = default;
 
 bool Session::start() {
   if (ended_) return false;
+  started_ = true;
   std::string error;
   if (!parts_.audio.createContext(sampleRate, error)) {
     fail(error);
@@ -48,6 +49,7 @@ bool Session::start() {
 }
 
 bool Session::tick(const TickInput& input) {
+  if (!started_ && !start()) return false;
   if (ended_) return false;
   if (parts_.clearScreen) parts_.clearScreen();
   outcome_ = step(state_, input, Lookups(*this));

@@ -37,7 +37,7 @@ class Session {
  public:
   // A fresh game on these parts, not yet started.
   explicit Session(SessionParts parts);
-  // Lets go of the game: its sounds closed.
+  // Lets go of the game: its sounds closed (GameSounds).
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -45,8 +45,9 @@ class Session {
   // Start-up before the first tick: the audio context, then the game's;
   // false when the game ended in it.
   bool start();
-  // One tick on this input: clear, step, follow the outcome, draw. False
-  // once the game has ended; no tick runs after that.
+  // One tick on this input: clear, step, follow the outcome, draw (the
+  // start-up first, if it has not run). False once the game has ended; no
+  // tick runs after that.
   bool tick(const TickInput& input);
 
   bool ended() const { return ended_; }
@@ -71,6 +72,7 @@ class Session {
   GameState state_;
   GameSounds sounds_;
   TickOutcome outcome_;
+  bool started_ = false;
   bool ended_ = false;
   int status_ = 0;
 };

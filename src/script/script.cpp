@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "script/utf8.h"
+
 namespace zembrolt::script {
 
 // A script larger than this is refused before it is parsed: reading stops
@@ -89,38 +91,13 @@ bool invisible(char32_t c) {
 }
 
 // Bytes of the character `text` starts with when it may be shown as it
-// is: printable ASCII, or a whole UTF-8 sequence that is neither a control
-// nor invisible; 0 for a byte to show as \xNN.
+// is: printable ASCII, or a whole UTF-8 character that is neither a
+// control (C1 included) nor invisible; 0 for a byte to show as \xNN.
 std::size_t printableLength(std::string_view text) {
-  const auto byte = [&](std::size_t k) {
-    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
-  };
-  const unsigned char lead = byte(0);
-  if (lead >= 0x20 && lead < 0x7f) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the second byte's range, for this lead
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    if (lead == 0xc2) low = 0xa0;  // not U+0080..U+009F, the C1 controls
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;   // no overlong forms
-    if (lead == 0xed) high = 0x9f;  // no surrogates
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;  // nothing past U+10FFFF
-  } else {
-    return 0;
-  }
-  if (byte(1) < low || byte(1) > high) return 0;
-  char32_t c = lead & (0x7f >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if (byte(k) < 0x80 || byte(k) > 0xbf) return 0;
-    c = (c << 6) | (byte(k) & 0x3f);
-  }
-  return invisible(c) ? 0 : length;
+  const Utf8Char c = firstUtf8Char(text);
+  if (c.bytes == 1) return c.value >= 0x20 && c.value < 0x7f ? 1 : 0;
+  if (c.bytes == 0 || (c.value >= 0x80 && c.value <= 0x9f)) return 0;
+  return invisible(c.value) ? 0 : c.bytes;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "script/script.h"
-#include "sim/trace_format.h"
+#include "trace/trace_format.h"
 
 namespace zembrolt::web {
 
@@ -90,7 +90,7 @@ bool WebGame::tick() {
     return false;
   }
   if (tracing_) {
-    trace_ += sim::formatTraceLine(tick_, traceState(session_->state()));
+    trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
     trace_ += '\n';
   }
   if (stopAfter_ > 0 && tick_ >= stopAfter_) stop();
@@ -107,7 +107,7 @@ bool WebGame::replayTick() {
   if (ran) ++tick_;
   if (step == ReplayRun::Step::played) {
     if (tracing_) {
-      trace_ += sim::formatTraceLine(tick_, traceState(session_->state()));
+      trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
       trace_ += '\n';
     }
   }

@@ -1,7 +1,7 @@
 // The trace's number form without std::to_chars (the WebAssembly build's
 // standard library has none for double) against the real one, on the
 // values a trace holds and on millions of others across the whole range.
-#include "sim/shortest_number.h"
+#include "trace/shortest_number.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-namespace zembrolt::sim {
+namespace zembrolt::trace {
 namespace {
 
 std::string standardForm(double value) {
@@ -104,4 +104,4 @@ TEST(ShortestNumber, MillionsOfValuesMatchStdToChars) {
 }
 
 }  // namespace
-}  // namespace zembrolt::sim
+}  // namespace zembrolt::trace

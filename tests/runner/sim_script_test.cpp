@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "sim/trace_format.h"
+#include "trace/trace_format.h"
 
 namespace zembrolt::sim {
 namespace {
+
+using trace::formatNumber;
+using trace::formatTraceLine;
+using trace::jsonString;
 
 bool held(const TickInput& input, Key key) {
   return input.keys[static_cast<int>(key)];

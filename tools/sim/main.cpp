@@ -12,7 +12,7 @@
 #include "outputs.h"
 #include "screen/software_platform.h"
 #include "sim/sim_script.h"
-#include "sim/trace_format.h"
+#include "trace/trace_format.h"
 #include "script/script_writer.h"
 #include "sound/null_audio.h"
 #include "stop_signals.h"
@@ -37,13 +37,13 @@ int refuse(const std::string& problem) {
   endProcess(1);
 }
 
-sim::TraceOutput trace;
+sim::TraceOutput traceFile;
 
 // Before the process ends, whatever ends it: the trace and the game's lines
 // are flushed, and a loss turns the status into 1.
 int finishOutputs(int status) {
   std::string error;
-  if (!trace.close(error) || !sim::flushStandardOutput(error)) {
+  if (!traceFile.close(error) || !sim::flushStandardOutput(error)) {
     std::fprintf(stderr, "zembrolt-sim: %s\n", error.c_str());
     return 1;
   }
@@ -64,7 +64,7 @@ bool prepare(const std::vector<std::string>& args, sim::Options& options,
                    [](const sim::ShotRequest& a, const sim::ShotRequest& b) {
                      return a.tick < b.tick;
                    });
-  return !options.trace || trace.open(options.tracePath, error);
+  return !options.trace || traceFile.open(options.tracePath, error);
 }
 
 }  // namespace
@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
       if (!session.tick(line.input)) endProcess(session.status());
       // Otherwise the screen is rasterised only for a shot.
       if (options.drawEveryTick) platform.rasteriseScreen();
-      if (trace.isOpen()) {
-        std::string out = sim::formatTraceLine(tick, traceState(session.state()));
+      if (traceFile.isOpen()) {
+        std::string out = trace::formatTraceLine(tick, traceState(session.state()));
         out += '\n';
-        if (!trace.write(out, error)) failRun(error);
+        if (!traceFile.write(out, error)) failRun(error);
       }
       for (; nextShot < options.shots.size() &&
              options.shots[nextShot].tick == tick;

@@ -1,4 +1,4 @@
-// zembrolt-sim's trace: one JSON object per tick, keys in a fixed order,
+// The runner's trace, also the page's: one JSON object per tick, keys in a fixed order,
 // numbers that read back as the very same double.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 
-namespace zembrolt::sim {
+namespace zembrolt::trace {
 
 // The trace line for one tick, without the line end.
 std::string formatTraceLine(std::int64_t tick, const TraceState& state);
@@ -21,4 +21,4 @@ std::string formatNumber(double value);
 // become U+FFFD so the line stays valid JSON.
 std::string jsonString(std::string_view text);
 
-}  // namespace zembrolt::sim
+}  // namespace zembrolt::trace

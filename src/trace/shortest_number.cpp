@@ -1,11 +1,11 @@
-#include "sim/shortest_number.h"
+#include "trace/shortest_number.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace zembrolt::sim {
+namespace zembrolt::trace {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string shortestNumber(double value) {
   return sign + (fixedLength <= sci.size() ? fixed(magnitude, d) : sci);
 }
 
-}  // namespace zembrolt::sim
+}  // namespace zembrolt::trace

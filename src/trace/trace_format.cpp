@@ -1,12 +1,13 @@
-#include "sim/trace_format.h"
+#include "trace/trace_format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "sim/shortest_number.h"
+#include "script/utf8.h"
+#include "trace/shortest_number.h"
 
-namespace zembrolt::sim {
+namespace zembrolt::trace {
 
 namespace {
 
@@ -25,36 +26,6 @@ void appendKey(std::string& out, std::string_view key) {
 
 void appendBool(std::string& out, bool value) {
   out += value ? "true" : "false";
-}
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
-  auto byte = [&](std::size_t k) {
-    return static_cast<unsigned char>(text[k]);
-  };
-  unsigned char lead = byte(i);
-  std::size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  }
-  return length;
 }
 
 }  // namespace
@@ -92,7 +63,7 @@ std::string jsonString(std::string_view text) {
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
     } else {
-      std::size_t length = utf8SequenceLength(text, i);
+      const std::size_t length = script::firstUtf8Char(text.substr(i)).bytes;
       if (length == 0) {
         out += "\\ufffd";
         ++i;
@@ -146,4 +117,4 @@ std::string formatTraceLine(std::int64_t tick, const TraceState& state) {
   return out;
 }
 
-}  // namespace zembrolt::sim
+}  // namespace zembrolt::trace

@@ -8,9 +8,9 @@
 
 #include <string>
 
-namespace zembrolt::sim {
+namespace zembrolt::trace {
 
 // value must be finite.
 std::string shortestNumber(double value);
 
-}  // namespace zembrolt::sim
+}  // namespace zembrolt::trace
