@@ -1,8 +1,10 @@
 # The headless programs run without SDL: zembrolt-sim, the soak, the shot
-# search, the benchmarks and the game's own tests load no SDL library at
-# all (ldd lists every library a program loads, its libraries' included).
+# search, the benchmarks and the game's and the host's own tests load no SDL
+# library at all (ldd lists every library a program loads, its libraries'
+# included).
 set(ZEMBROLT_NO_SDL_PROGRAMS $<TARGET_FILE:zembrolt-sim>
-                             $<TARGET_FILE:zembrolt_game_tests>)
+                             $<TARGET_FILE:zembrolt_game_tests>
+                             $<TARGET_FILE:zembrolt_host_tests>)
 if(ZEMBROLT_BUILD_SOAK)
   list(APPEND ZEMBROLT_NO_SDL_PROGRAMS $<TARGET_FILE:zembrolt-soak>)
 endif()

@@ -1,91 +1,23 @@
-// The course table and the menu layout: what the game builds is what the
-// table holds, and the table's order and placements are the ones played.
+// The course table and the menu layout on their own: the table's order and
+// placements are the ones played, and every course is one the game can
+// build. What the game builds from the table is courses_test.cpp's.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/courses.h"
-#include "game/levels_design.h"
 #include "game/menu_layout.h"
-#include "support/screen_fixture.h"
+#include "game/pictures.h"
+#include "game/shape.h"
+#include "support/course_pieces.h"
 
 namespace zembrolt::testing {
 namespace {
-
-using Pieces = std::vector<StoredPiece>;
-
-// The table's pieces of one course as the level store should hold them.
-Pieces tablePieces(const CourseDesign& c) {
-  Pieces out;
-  for (const PieceGroup& g : c.groups) {
-    for (const PiecePlace& p : g.pieces) {
-      const bool slope = p.missing != nullptr;
-      out.push_back({slope ? 'T' : 'B', p.at.minX, p.at.minY, p.at.maxX,
-                     p.at.maxY, slope ? c.slopePicture : g.boxPicture,
-                     slope ? p.missing : ""});
-    }
-  }
-  return out;
-}
-
-Pieces sortedAll(Pieces p) {
-  auto key = [](const StoredPiece& s) {
-    return std::tie(s.minX, s.minY, s.maxX, s.maxY, s.kind, s.picture,
-                    s.missing);
-  };
-  std::sort(p.begin(), p.end(),
-            [&](const StoredPiece& a, const StoredPiece& b) {
-              return key(a) < key(b);
-            });
-  return p;
-}
-
-// The store's pieces without the four boundary boxes every screen has.
-Pieces storedCoursePieces() {
-  Pieces all = storedPieces(game.lvl.MinSortedShapes);
-  std::erase_if(all, [](const StoredPiece& p) { return p.picture == "blank"; });
-  return all;
-}
-
-class CourseTableTest : public ScreenTest,
-                        public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    startAtMenu();
-  }
-};
-
-TEST_P(CourseTableTest, BuildsExactlyTheTablePieces) {
-  const CourseDesign& c = courseDesign(GetParam());
-  set_course(GetParam());
-  EXPECT_EQ(sortedAll(storedCoursePieces()), sortedAll(tablePieces(c)));
-}
-
-TEST_P(CourseTableTest, BuildsTheTableStartHoleAndWorld) {
-  const CourseDesign& c = courseDesign(GetParam());
-  set_course(GetParam());
-  EXPECT_EQ(game.screen.level_num, c.number);
-  EXPECT_EQ(game.player->position.X, c.start.x);
-  EXPECT_EQ(game.player->position.Y, c.start.y);
-  EXPECT_EQ(game.world.gravityStrenght, c.gravity);
-  EXPECT_EQ(game.world.airFrictionStrenght, c.airFriction);
-  EXPECT_EQ(game.world.groundFrictionStrenght, c.groundFriction);
-  ASSERT_TRUE(game.lvl.hole);
-  EXPECT_EQ(game.lvl.hole->Collider.Min.X, c.hole.minX);
-  EXPECT_EQ(game.lvl.hole->Collider.Min.Y, c.hole.minY);
-  EXPECT_EQ(game.lvl.hole->Collider.Max.X, c.hole.maxX);
-  EXPECT_EQ(game.lvl.hole->Collider.Max.Y, c.hole.maxY);
-  EXPECT_EQ(pictureSource(game.slots.backgroundImage.Graphic), c.background);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryCourse, CourseTableTest,
-                         ::testing::Range(1, courseCount() + 1));
 
 // A few pieces pinned per course, so an edit to the table shows here.
 struct PinnedPiece {
@@ -129,11 +61,43 @@ TEST(CourseTable, HoldsThePinnedPieces) {
   }
 }
 
-TEST(CourseTable, CountsPiecesPerCourse) {
-  const std::size_t counts[] = {34, 21, 14, 15, 21};
-  ASSERT_EQ(courseCount(), 5);
-  for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(tablePieces(courseDesign(k)).size(), counts[k - 1]) << k;
+// What the builder takes for granted of every course: pieces with room in
+// them, none placed twice, slopes only where the course names a slope
+// picture (else a slope would show the last course's), a first group to
+// load with the course, and a start and hole inside the window.
+TEST(CourseTable, EveryCourseIsOneTheGameCanBuild) {
+  constexpr layout::Area window{0, 0, layout::windowWidth, 600};
+  const auto inside = [&](double x, double y) {
+    return x >= window.left && x <= window.right && y >= window.top &&
+           y <= window.bottom;
+  };
+  for (const CourseDesign& c : courseTable()) {
+    SCOPED_TRACE("course " + std::to_string(c.number));
+    ASSERT_FALSE(c.groups.empty());
+    EXPECT_NE(c.background, noPicture);
+    const Pieces pieces = tablePieces(c);
+    EXPECT_FALSE(pieces.empty());
+    std::set<std::tuple<double, double, double, double>> places;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const StoredPiece& p = pieces[i];
+      EXPECT_LT(p.minX, p.maxX) << "piece " << i;
+      EXPECT_LT(p.minY, p.maxY) << "piece " << i;
+      EXPECT_FALSE(p.picture.empty()) << "piece " << i;
+      if (p.kind == 'T') {
+        EXPECT_NE(cornerNamed(p.missing), Corner::other) << "piece " << i;
+      }
+      EXPECT_TRUE(places.insert({p.minX, p.minY, p.maxX, p.maxY}).second)
+          << "piece " << i << " placed twice";
+    }
+    for (const PieceGroup& g : c.groups) {
+      EXPECT_NE(g.boxPicture, noPicture);
+      EXPECT_FALSE(g.pieces.empty());
+    }
+    EXPECT_TRUE(inside(c.start.x, c.start.y));
+    EXPECT_TRUE(inside(c.hole.minX, c.hole.minY));
+    EXPECT_TRUE(inside(c.hole.maxX, c.hole.maxY));
+    EXPECT_LT(c.hole.minX, c.hole.maxX);
+    EXPECT_LT(c.hole.minY, c.hole.maxY);
   }
 }
 

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/levels_design.h"
+#include "game/courses.h"
+#include "support/course_pieces.h"
 #include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
 
 using MenuTest = ScreenTest;
+
+const std::string menuTrackCue = std::string("music ") + menuTrack;
 
 // Where a tick last drew a picture with this top-left corner.
 std::string newestAt(const std::vector<Drawn>& d, double x, double y) {
@@ -89,7 +92,7 @@ TEST_P(MenuButtonAreaTest, HoverOpensTheDropDownMenuOnlyInsideTheButton) {
   const auto before = decorations();
   releaseAt(spot());
   const bool opened = GetParam().answer == 1;
-  EXPECT_EQ(game.menus.is_menu_oppened, opened);
+  EXPECT_EQ(game.mainMenu.is_menu_oppened, opened);
   EXPECT_EQ(decorations() - before, opened ? 6 : 0);
 }
 
@@ -126,9 +129,9 @@ TEST_P(OptionAreaTest, ClickActsOnlyInsideAnOption) {
   const int answer = GetParam().answer;
   EXPECT_EQ(exit, answer == quitOption ? std::optional<int>(0) : std::nullopt);
   if (answer == quitOption) return;
-  EXPECT_EQ(game.menus.cont, answer == controlsOption);
-  EXPECT_EQ(game.menus.lev, answer == levelsOption);
-  EXPECT_EQ(game.menus.is_main_menu, answer == noOption);
+  EXPECT_EQ(game.pages.cont, answer == controlsOption);
+  EXPECT_EQ(game.pages.lev, answer == levelsOption);
+  EXPECT_EQ(game.mainMenu.is_main_menu, answer == noOption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, OptionAreaTest,
@@ -146,9 +149,9 @@ using BackAreaTest = HitAreaTest;
 TEST_P(BackAreaTest, ClickReturnsToTheMenuOnlyInsideTheArea) {
   startAtMenu();
   openControlsPage();
-  ASSERT_TRUE(game.menus.cont);
+  ASSERT_TRUE(game.pages.cont);
   pressAt(spot());
-  EXPECT_EQ(game.menus.is_main_menu, GetParam().answer == 1);
+  EXPECT_EQ(game.mainMenu.is_main_menu, GetParam().answer == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, BackAreaTest,
@@ -173,7 +176,7 @@ using LevelTileAreaTest = HitAreaTest;
 TEST_P(LevelTileAreaTest, ClickStartsTheCourseOfTheTileUnderTheCursor) {
   startAtMenu();
   openLevelSelect();
-  ASSERT_TRUE(game.menus.lev);
+  ASSERT_TRUE(game.pages.lev);
   pressAt(spot());
   EXPECT_EQ(game.screen.level_num, GetParam().answer);
 }
@@ -185,7 +188,7 @@ TEST_F(MenuTest, HeldButtonClicksOnceUntilReleasedOverAnActiveArea) {
   startAtMenu();
   releaseAt(menuButtonSpot);
   pressAt(option2Spot);
-  ASSERT_TRUE(game.menus.lev);
+  ASSERT_TRUE(game.pages.lev);
   // The press that opened the page goes on over a tile.
   pressAt(tileSpot(3));
   EXPECT_EQ(game.screen.level_num, 0);
@@ -264,11 +267,12 @@ using FirstTickTest = HitAreaTest;
 
 TEST_P(FirstTickTest, BuildsTheMainMenuOnceMoreUnlessTheCursorIsOnTheMenu) {
   startUp();
-  audio.events.clear();
   releaseAt(spot());
-  EXPECT_TRUE(game.menus.is_main_menu);
-  EXPECT_EQ(countOf(audio.events, "open sounds/music_1.mp3"),
-            static_cast<std::size_t>(GetParam().answer));
+  EXPECT_TRUE(game.mainMenu.is_main_menu);
+  // Every build starts the menu's track afresh.
+  EXPECT_EQ(cueNames(outcome),
+            std::vector<std::string>(
+                static_cast<std::size_t>(GetParam().answer), menuTrackCue));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursor, FirstTickTest,
@@ -293,11 +297,13 @@ TEST_P(PageTest, OptionOpensItsPage) {
   releaseAt(menuButtonSpot);
   pressAt(c.option);
 
-  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_FALSE(game.mainMenu.is_main_menu);
   EXPECT_EQ(game.screen.level_num, 0);
-  EXPECT_EQ(game.menus.cont, c.controls);
-  EXPECT_EQ(game.menus.lev, !c.controls);
-  EXPECT_EQ(game.lvl.NumOfShapes, 4);
+  EXPECT_EQ(game.pages.cont, c.controls);
+  EXPECT_EQ(game.pages.lev, !c.controls);
+  EXPECT_EQ(game.screen.shown,
+            c.controls ? ScreenId::controls : ScreenId::levelSelect);
+  EXPECT_EQ(piecesInOrder(game.lvl), boundaryBoxes);
   EXPECT_FALSE(game.lvl.hole);
   forgetRecords();
   releaseAt(nowhereSpot);
@@ -332,45 +338,49 @@ TEST_F(MenuTest, QuitOptionEndsTheProgramSilently) {
   cursorX = option3Spot.x;
   cursorY = option3Spot.y;
   mouse = true;
-  ::testing::internal::CaptureStdout();
   const std::optional<int> exit = tickCatchingExit();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(outcome.printed, "");
+  EXPECT_EQ(outcome.end, (GameEnd{0, ""}));
   EXPECT_EQ(exit, std::optional<int>(0));
 }
 
 TEST_F(MenuTest, EscapeSaysExitingAndEndsTheProgram) {
   startAtMenu();
-  set_third_level();
+  set_third_level(t);
   tick();
   held.insert(Key::Escape);
-  ::testing::internal::CaptureStdout();
   const std::optional<int> exit = tickCatchingExit();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "exiting...\n");
+  EXPECT_EQ(outcome.printed, "exiting...\n");
+  EXPECT_EQ(outcome.end, (GameEnd{0, ""}));
   EXPECT_EQ(exit, std::optional<int>(0));
 }
 
 TEST_F(MenuTest, HeldDigitOneRebuildsTheMainMenuEveryTick) {
   startAtMenu();
-  set_second_level();
+  set_second_level(t);
   held.insert(Key::Digit1);
-  audio.events.clear();
-  ticks(3);
-  EXPECT_TRUE(game.menus.is_main_menu);
-  EXPECT_EQ(game.screen.level_num, 0);
-  EXPECT_EQ(game.lvl.NumOfShapes, 4);
-  EXPECT_EQ(countOf(audio.events, "open sounds/music_1.mp3"), 3u);
+  for (int i = 0; i < 3; ++i) {
+    tick();
+    EXPECT_TRUE(game.mainMenu.is_main_menu);
+    EXPECT_EQ(game.screen.level_num, 0);
+    EXPECT_EQ(piecesInOrder(game.lvl), boundaryBoxes);
+    EXPECT_EQ(cueNames(outcome), std::vector<std::string>{menuTrackCue})
+        << "tick " << i;
+  }
 }
 
 TEST_F(MenuTest, HeldDigitOneKeepsTheChosenTrack) {
   startAtMenu();
   nextTrack(1);
-  set_second_level();
+  set_second_level(t);
   held.insert(Key::Digit1);
-  audio.events.clear();
-  ticks(3);
-  EXPECT_TRUE(game.menus.is_main_menu);
+  for (int i = 0; i < 3; ++i) {
+    tick();
+    EXPECT_TRUE(outcome.sounds.empty()) << "tick " << i;
+  }
+  EXPECT_TRUE(game.mainMenu.is_main_menu);
   EXPECT_EQ(game.music.songPaths[0], "music_1.mp3");
-  EXPECT_TRUE(audio.events.empty());
+  EXPECT_EQ(game.music.selectedSong, 1);
 }
 
 TEST_F(MenuTest, TileClickDuringACourseDoesNothing) {
@@ -378,14 +388,15 @@ TEST_F(MenuTest, TileClickDuringACourseDoesNothing) {
   openLevelSelect();
   pressAt(tileSpot(2));
   ASSERT_EQ(game.screen.level_num, 2);
+  const level course2 = game.lvl;
   releaseAt(tileSpot(4));
   pressAt(tileSpot(4));
   EXPECT_EQ(game.screen.level_num, 2);
-  EXPECT_EQ(game.lvl.NumOfShapes, 25);
+  EXPECT_EQ(game.lvl, course2);
   // That press was taken: holding it onto the back area does nothing.
   pressAt(backAreaSpot);
   EXPECT_EQ(game.screen.level_num, 2);
-  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_FALSE(game.mainMenu.is_main_menu);
 }
 
 TEST_F(MenuTest, BackAreaIsDeadInACourseUntilAPageWasOpened) {
@@ -395,20 +406,20 @@ TEST_F(MenuTest, BackAreaIsDeadInACourseUntilAPageWasOpened) {
   releaseAt(backAreaSpot);
   pressAt(backAreaSpot);
   EXPECT_EQ(game.screen.level_num, 1);
-  EXPECT_FALSE(game.menus.is_main_menu);
+  EXPECT_FALSE(game.mainMenu.is_main_menu);
 }
 
 TEST_F(MenuTest, BackAreaInACourseReturnsToTheMenuAfterAPageVisit) {
   startAtMenu();
   openControlsPage();
   pressAt(backAreaSpot);
-  ASSERT_TRUE(game.menus.is_main_menu);
+  ASSERT_TRUE(game.mainMenu.is_main_menu);
   releaseAt(playButtonSpot);
   pressAt(playButtonSpot);
   ASSERT_EQ(game.screen.level_num, 1);
   releaseAt(backAreaSpot);
   pressAt(backAreaSpot);
-  EXPECT_TRUE(game.menus.is_main_menu);
+  EXPECT_TRUE(game.mainMenu.is_main_menu);
   EXPECT_EQ(game.screen.level_num, 0);
   EXPECT_EQ(game.screen.shotsTaken, -1);
 }
@@ -417,22 +428,27 @@ class TileTest : public MenuTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TileTest, TileStartsItsCourse) {
   const int k = GetParam();
-  const std::int64_t shapes[] = {38, 25, 18, 19, 25};
   startAtMenu();
   openLevelSelect();
   pressAt(tileSpot(k));
   EXPECT_EQ(game.screen.level_num, k);
-  EXPECT_FALSE(game.menus.is_main_menu);
-  EXPECT_EQ(game.lvl.NumOfShapes, shapes[k - 1]);
+  EXPECT_EQ(game.screen.shown, ScreenId::course);
+  EXPECT_FALSE(game.mainMenu.is_main_menu);
+  EXPECT_EQ(game.lvl.pieces.size(), builtPieceCount(k));
+  // The very course the table builds.
+  const level clicked = game.lvl;
+  set_course(t, k);
+  EXPECT_EQ(game.lvl, clicked);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelSelect, TileTest, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(LevelSelect, TileTest,
+                         ::testing::Range(1, courseCount() + 1));
 
 TEST_F(MenuTest, ReturningFromAPageFindsTheDropDownMenuStillOpen) {
   startAtMenu();
   openLevelSelect();
   pressAt(backAreaSpot);
-  ASSERT_TRUE(game.menus.is_main_menu);
+  ASSERT_TRUE(game.mainMenu.is_main_menu);
   // Inside the drop-down area options 2 and 3 answer at once.
   releaseAt(option2Spot);
   const auto before = decorations();
@@ -448,17 +464,15 @@ class LongHoverTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     // Selected options are larger pictures than unselected ones.
-    for (const char* name : {"controls.png", "levels.png", "quit.png"}) {
-      platform.sizes[std::string("images/buttons/buttons_selected/") + name] = {
-          190, 60};
-      platform.sizes[std::string("images/buttons/buttons_unselected/") + name] =
-          {180, 60};
+    for (const std::string name : {"controls.png", "levels.png", "quit.png"}) {
+      catalogue.sizes["images/buttons/buttons_selected/" + name] = {190, 60};
+      catalogue.sizes["images/buttons/buttons_unselected/" + name] = {180, 60};
     }
   }
 
   void hover(Spot at, int n) {
     for (int i = 0; i < n; ++i) {
-      platform.draws.clear();
+      forgetRecords();
       releaseAt(at);
       ASSERT_LE(decorations(), maxLevelObjects) << "tick " << i;
     }

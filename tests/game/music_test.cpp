@@ -1,90 +1,126 @@
-// Music and sound effects as the game drives them: start-up, the track
-// list and its cycling, restarts, the effects and the fatal log.
+// Music and sound effects as the game asks for them: the sound cues of
+// start-up and of each tick (the track list and its cycling, screen
+// tracks, restarts, the effects), and the end when a sound cannot be
+// played. What the host's players do with the cues is tests/host/'s.
+#include "game/music.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "game/levels_design.h"
+#include "game/courses.h"
 #include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
 
-using MusicTest = ScreenTest;
+using Cues = std::vector<std::string>;
 
-// The tracks opened, in order, as "sounds/..." paths.
-std::vector<std::string> openedTracks(const std::vector<std::string>& events) {
-  std::vector<std::string> out;
-  for (const std::string& e : events) {
-    if (e.rfind("open sounds/music_", 0) == 0 ||
-        e.rfind("open sounds/mainSong", 0) == 0) {
-      out.push_back(e.substr(5));
-    }
+class MusicTest : public ScreenTest {
+ protected:
+  // One backslash press and its release: the cues of the press's tick.
+  // The release asks for nothing.
+  Cues pressBackslash() {
+    held.insert(Key::Backslash);
+    tick();
+    const Cues cues = cueNames(outcome);
+    held.erase(Key::Backslash);
+    tick();
+    EXPECT_TRUE(outcome.sounds.empty());
+    return cues;
   }
-  return out;
+};
+
+std::string musicCue(const std::string& track) {
+  return "music sounds/" + track;
 }
 
-TEST_F(MusicTest, StartUpOpensEverythingThenRestartsTheFirstTrack) {
+std::string courseTrack(int course) { return courseDesign(course).track; }
+
+TEST_F(MusicTest, StartUpLooksAtEverySoundThenStartsTheFirstTrack) {
   startUp();
-  const std::vector<std::string> expected{
-      "context 44100",           "open sounds/music_1.mp3",
-      "open sounds/click.mp3",   "open sounds/strike.mp3",
-      "open sounds/win.mp3",     "close sounds/music_1.mp3",
-      "open sounds/music_1.mp3", "rewind sounds/music_1.mp3",
-  };
-  ASSERT_GE(audio.events.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(audio.events.begin(),
-                                     audio.events.begin() + expected.size()),
-            expected);
+  EXPECT_EQ(cueNames(outcome), Cues{musicCue("music_1.mp3")});
+  EXPECT_TRUE(outcome.printed.empty());
+  EXPECT_TRUE(game.music.audioContext);
   EXPECT_EQ(game.music.songPaths,
-            (std::vector<std::string>{"music_1.mp3", "mainSong2.mp3",
-                                      "mainSong3.mp3"}));
+            (Cues{"music_1.mp3", "mainSong2.mp3", "mainSong3.mp3"}));
   EXPECT_EQ(game.music.selectedSong, 0);
-  tick();
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
 }
 
+// A sound start-up cannot play ends the game with a fatal line naming it,
+// before any track starts.
+class StartUpSoundTest : public MusicTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartUpSoundTest, ASoundThatCannotBePlayedEndsTheGame) {
+  const std::string file = GetParam();
+  catalogue.missingSounds.insert(file);
+  EXPECT_THROW(startUp(), ProcessExit);
+  ASSERT_TRUE(outcome.end);
+  EXPECT_EQ(*outcome.end, (GameEnd{1, file + ": No such file or directory"}));
+  EXPECT_TRUE(outcome.sounds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartUpSoundTest,
+                         ::testing::Values("sounds/music_1.mp3",
+                                           "sounds/click.mp3",
+                                           "sounds/strike.mp3",
+                                           "sounds/win.mp3"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name = name.substr(name.find('/') + 1);
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST(Effects, HaveTheirFiles) {
+  EXPECT_STREQ(effectFile(Effect::Click), "sounds/click.mp3");
+  EXPECT_STREQ(effectFile(Effect::Strike), "sounds/strike.mp3");
+  EXPECT_STREQ(effectFile(Effect::Win), "sounds/win.mp3");
+}
+
+// Each press starts the next track at once.
 TEST_F(MusicTest, ThreeBackslashPressesComeBackToTheScreensTrack) {
   startAtMenu();
-  set_third_level();
-  audio.events.clear();
-  nextTrack(3);
-
-  EXPECT_EQ(
-      openedTracks(audio.events),
-      (std::vector<std::string>{"sounds/mainSong2.mp3", "sounds/mainSong3.mp3",
-                                "sounds/music_4.mp3"}));
+  set_third_level(t);
+  for (const std::string& track :
+       {std::string("mainSong2.mp3"), std::string("mainSong3.mp3"),
+        courseTrack(3)}) {
+    EXPECT_EQ(pressBackslash(), Cues{musicCue(track)});
+  }
   EXPECT_EQ(game.music.selectedSong, 0);
-  const auto closed = indexOf(audio.events, "close sounds/mainSong3.mp3");
-  const auto opened = indexOf(audio.events, "open sounds/music_4.mp3");
-  EXPECT_LT(closed, opened);
-  EXPECT_GT(indexOf(audio.events, "rewind sounds/music_4.mp3", opened), opened);
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
+}
+
+TEST_F(MusicTest, HeldBackslashChangesTheTrackOnce) {
+  startAtMenu();
+  held.insert(Key::Backslash);
+  tick();
+  EXPECT_EQ(cueNames(outcome), Cues{musicCue("mainSong2.mp3")});
+  for (int i = 0; i < 3; ++i) {
+    tick();
+    EXPECT_TRUE(outcome.sounds.empty()) << "tick " << i;
+  }
+  EXPECT_EQ(game.music.selectedSong, 1);
 }
 
 TEST_F(MusicTest, ChosenTrackPlaysOnThroughACourseStart) {
   startAtMenu();
   nextTrack(1);
-  audio.events.clear();
-  set_third_level();
+  forgetRecords();
+  set_third_level(t);
+  EXPECT_TRUE(setUp.sounds.empty());
   tick();
-  EXPECT_TRUE(openedTracks(audio.events).empty());
-  EXPECT_EQ(game.music.songPaths[0], "music_4.mp3");
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(outcome.sounds.empty());
+  EXPECT_EQ(game.music.songPaths[0], courseTrack(3));
 
-  nextTrack(1);
-  nextTrack(1);
-  EXPECT_EQ(
-      openedTracks(audio.events),
-      (std::vector<std::string>{"sounds/mainSong3.mp3", "sounds/music_4.mp3"}));
+  EXPECT_EQ(pressBackslash(), Cues{musicCue("mainSong3.mp3")});
+  EXPECT_EQ(pressBackslash(), Cues{musicCue(courseTrack(3))});
 }
 
 // The ways back to the main menu.
-enum class MenuReturn { dropDownCloses, backArea, digitOne, winOnCourse5 };
+enum class MenuReturn { dropDownCloses, backArea, digitOne, winOnLastCourse };
 
 class MenuTrackTest
     : public MusicTest,
@@ -100,8 +136,8 @@ class MenuTrackTest
         break;
       case MenuReturn::digitOne:
         break;
-      case MenuReturn::winOnCourse5:
-        set_fifth_level();
+      case MenuReturn::winOnLastCourse:
+        set_course(t, courseCount());
         tick();
         putBallInHole();
         break;
@@ -120,10 +156,9 @@ class MenuTrackTest
         held.insert(Key::Digit1);
         tick();
         break;
-      case MenuReturn::winOnCourse5:
-        ::testing::internal::CaptureStdout();
+      case MenuReturn::winOnLastCourse:
         tick();
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "GG\n");
+        EXPECT_EQ(outcome.printed, "GG\n");
         break;
     }
   }
@@ -134,25 +169,21 @@ TEST_P(MenuTrackTest, MenuTrackRestartsOnlyWhileNoOtherTrackIsChosen) {
   startAtMenu();
   nextTrack(song);
   prepare(way);
-  audio.events.clear();
   returnToMenu(way);
 
-  ASSERT_TRUE(game.menus.is_main_menu);
+  ASSERT_TRUE(game.mainMenu.is_main_menu);
   EXPECT_EQ(game.music.songPaths[0], "music_1.mp3");
-  if (song == 0) {
-    EXPECT_EQ(openedTracks(audio.events), std::vector<std::string>{menuTrack});
-    EXPECT_GT(indexOf(audio.events, std::string("rewind ") + menuTrack),
-              indexOf(audio.events, std::string("open ") + menuTrack));
-  } else {
-    EXPECT_TRUE(openedTracks(audio.events).empty());
-  }
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
+  EXPECT_EQ(game.music.selectedSong, song);
+  Cues expected;
+  if (way == MenuReturn::winOnLastCourse) expected.push_back("effect win");
+  if (song == 0) expected.push_back(std::string("music ") + menuTrack);
+  EXPECT_EQ(cueNames(outcome), expected);
 }
 
 std::string menuReturnName(
     const ::testing::TestParamInfo<std::tuple<MenuReturn, int>>& info) {
   static const char* const names[] = {"DropDownCloses", "BackArea", "DigitOne",
-                                      "WinOnCourse5"};
+                                      "WinOnLastCourse"};
   return std::string(names[static_cast<int>(std::get<0>(info.param))]) +
          "Song" + std::to_string(std::get<1>(info.param));
 }
@@ -162,104 +193,104 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(MenuReturn::dropDownCloses,
                                          MenuReturn::backArea,
                                          MenuReturn::digitOne,
-                                         MenuReturn::winOnCourse5),
+                                         MenuReturn::winOnLastCourse),
                        ::testing::Values(0, 1)),
     menuReturnName);
 
-// Every play of an effect is followed at once by its rewind.
-void expectPlayThenRewind(const std::vector<std::string>& events,
-                          const std::string& effect, std::size_t plays) {
-  EXPECT_EQ(countOf(events, "play " + effect), plays);
-  EXPECT_EQ(countOf(events, "rewind " + effect), plays);
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (events[i] != "play " + effect) continue;
-    ASSERT_LT(i + 1, events.size());
-    EXPECT_EQ(events[i + 1], "rewind " + effect) << "after event " << i;
-  }
-}
-
-TEST_F(MusicTest, StrikeSoundPlaysThenRewinds) {
+TEST_F(MusicTest, StrikeSoundsOnceOnTheStrikingTick) {
   startAtMenu();
-  set_second_level();
+  set_second_level(t);
   tick();
-  audio.events.clear();
   held.insert(Key::Space);
   tick();
   ASSERT_EQ(game.screen.shotsTaken, 1);
-  expectPlayThenRewind(audio.events, "sounds/strike.mp3", 1);
+  EXPECT_EQ(cueNames(outcome), Cues{"effect strike"});
+  EXPECT_TRUE(outcome.struck);
 }
 
-TEST_F(MusicTest, WinSoundPlaysThenRewindsBeforeTheNextCourseStarts) {
+TEST_F(MusicTest, WinSoundsBeforeTheNextCoursesTrackStarts) {
   startAtMenu();
-  set_first_level();
+  set_first_level(t);
   tick();
   putBallInHole();
-  audio.events.clear();
-  ::testing::internal::CaptureStdout();
   tick();
-  ::testing::internal::GetCapturedStdout();
-  ASSERT_EQ(game.screen.level_num, 2);
-  expectPlayThenRewind(audio.events, "sounds/win.mp3", 1);
-  EXPECT_LT(indexOf(audio.events, "rewind sounds/win.mp3"),
-            indexOf(audio.events, "open sounds/music_3.mp3"));
+  ASSERT_EQ(game.screen.level_num, courseAfter(1));
+  EXPECT_EQ(cueNames(outcome),
+            (Cues{"effect win", musicCue(courseTrack(courseAfter(1)))}));
+  EXPECT_TRUE(outcome.holed);
 }
 
 TEST_F(MusicTest, CollisionClicksTwicePerTickForTheGhostAndTheBall) {
   startAtMenu();
-  set_first_level();
+  set_first_level(t);
   tick();
   held.insert(Key::Space);
   bool clicked = false;
   for (int i = 0; i < 120 && !clicked; ++i) {
-    audio.events.clear();
     tick();
-    clicked = countOf(audio.events, "play sounds/click.mp3") > 0;
+    clicked = countOf(cueNames(outcome), "effect click") > 0;
   }
   ASSERT_TRUE(clicked);
-  expectPlayThenRewind(audio.events, "sounds/click.mp3", 2);
+  EXPECT_EQ(countOf(cueNames(outcome), "effect click"), 2u);
 }
 
-TEST_F(MusicTest, EndedTrackIsRewoundAndPlayedOnTheNextTick) {
+// The host tells whether the music still plays; an ended track is asked
+// to start again from its start, on every tick until it plays.
+TEST_F(MusicTest, EndedTrackIsRestartedOnTheNextTick) {
   startAtMenu();
-  set_forth_level();
+  set_forth_level(t);
   tick();
-  audio.endAll();
-  ASSERT_FALSE(game.music.audioPlayerMusic->isPlaying());
-  audio.events.clear();
+  EXPECT_TRUE(outcome.sounds.empty());
+  catalogue.music = false;
+  for (int i = 0; i < 2; ++i) {
+    tick();
+    EXPECT_EQ(cueNames(outcome), Cues{"restart music"}) << "tick " << i;
+  }
+  catalogue.music = true;
   tick();
-
-  const auto rewound = indexOf(audio.events, "rewind sounds/music_5.mp3");
-  ASSERT_NE(rewound, -1);
-  EXPECT_GT(indexOf(audio.events, "play sounds/music_5.mp3", rewound), rewound);
-  EXPECT_TRUE(openedTracks(audio.events).empty());
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
+  EXPECT_TRUE(outcome.sounds.empty());
 }
 
-TEST_F(MusicTest, MissingCourseTrackEndsTheProgramWithAFatalLine) {
-  audio.missing.insert("sounds/music_6.mp3");
+// A track started in the tick plays, whatever the host says of the last.
+TEST_F(MusicTest, ATrackStartedInTheTickIsNotRestarted) {
   startAtMenu();
-  set_forth_level();
+  catalogue.music = false;
+  held.insert(Key::Backslash);
+  tick();
+  EXPECT_EQ(cueNames(outcome), Cues{musicCue("mainSong2.mp3")});
+}
+
+TEST_F(MusicTest, MissingCourseTrackEndsTheGameWithAFatalLine) {
+  const int last = courseCount();
+  const std::string track = "sounds/" + courseTrack(last);
+  catalogue.missingSounds.insert(track);
+  startAtMenu();
+  set_course(t, last - 1);
   tick();
   putBallInHole();
 
-  ::testing::internal::CaptureStderr();
   const std::optional<int> exit = tickCatchingExit();
-  const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(exit, std::optional<int>(1));
-  EXPECT_TRUE(
-      std::regex_match(err, std::regex(R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} )"
-                                       R"(sounds/music_6\.mp3: [^\n]+\n)")))
-      << err;
+  ASSERT_TRUE(outcome.end);
+  EXPECT_EQ(outcome.end->fatal, track + ": No such file or directory");
+  // Nothing more is printed or played once the game has ended.
+  EXPECT_EQ(outcome.printed, "");
+  EXPECT_EQ(cueNames(outcome), Cues{"effect win"});
 }
 
 TEST_F(MusicTest, MissingCourseTrackGoesUnnoticedWhileAnotherTrackIsChosen) {
-  audio.missing.insert("sounds/music_6.mp3");
+  const int last = courseCount();
+  catalogue.missingSounds.insert("sounds/" + courseTrack(last));
   startAtMenu();
   nextTrack(1);
-  set_fifth_level();
-  EXPECT_EQ(game.screen.level_num, 5);
-  EXPECT_EQ(game.music.songPaths[0], "music_6.mp3");
-  EXPECT_TRUE(game.music.audioPlayerMusic->isPlaying());
+  forgetRecords();
+  set_course(t, last);
+  EXPECT_EQ(game.screen.level_num, last);
+  EXPECT_EQ(game.music.songPaths[0], courseTrack(last));
+  EXPECT_FALSE(setUp.end);
+  EXPECT_TRUE(setUp.sounds.empty());
+  tick();
+  EXPECT_TRUE(outcome.sounds.empty());
 }
 
 }  // namespace
