@@ -10,6 +10,7 @@
 
 #include "game/graphic_slots.h"
 #include "game/screens/course.h"
+#include "support/course_pieces.h"
 #include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
@@ -162,21 +163,23 @@ struct WinCase {
   const char* name;
   void (*build)(Tick&);
   int levelPlayed;  // game.screen.level_num while the ball reaches the hole
-  int levelAfter;
+  int levelAfter;   // 0: the main menu
   bool menuAfter;
-  std::int64_t shapesAfter;
+  // The screen built before the ball reached the hole, for one whose level
+  // number is none of the courses'.
+  int builtCourse;
 };
 
 void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
 const WinCase winCases[] = {
-    {"Course1", set_first_level, 1, 2, false, 25},
-    {"Course2", set_second_level, 2, 3, false, 18},
-    {"Course3", set_third_level, 3, 4, false, 19},
-    {"Course4", set_forth_level, 4, 5, false, 25},
-    {"Course5", set_fifth_level, 5, 0, true, 4},
+    {"Course1", set_first_level, 1, 2, false, 1},
+    {"Course2", set_second_level, 2, 3, false, 2},
+    {"Course3", set_third_level, 3, 4, false, 3},
+    {"Course4", set_forth_level, 4, 5, false, 4},
+    {"Course5", set_fifth_level, 5, 0, true, 5},
     // A level number outside 1 to 5 changes nothing.
-    {"OtherLevelNumber", set_fifth_level, 6, 6, false, 25},
+    {"OtherLevelNumber", set_fifth_level, 6, 6, false, 5},
 };
 
 class WinTest : public TickTest,
@@ -197,7 +200,12 @@ TEST_P(WinTest, LeadsToTheNextScreenAndPrintsGG) {
   EXPECT_TRUE(outcome.holed);
   EXPECT_EQ(game.screen.level_num, c.levelAfter);
   EXPECT_EQ(game.mainMenu.is_main_menu, c.menuAfter);
-  EXPECT_EQ(game.lvl.NumOfShapes(), c.shapesAfter);
+  // The next course's pieces, the main menu's four boundary boxes, or the
+  // course that was there.
+  const int shown = c.levelAfter == c.levelPlayed ? c.builtCourse : c.levelAfter;
+  const std::size_t shapesAfter =
+      shown == 0 ? boundaryBoxes.size() : builtPieceCount(shown);
+  EXPECT_EQ(game.lvl.NumOfShapes(), static_cast<std::int64_t>(shapesAfter));
   if (c.menuAfter) {
     EXPECT_EQ(game.screen.shotsTaken, -1);
     EXPECT_TRUE(screen.printed.empty());
