@@ -82,9 +82,9 @@ class CollisionTest : public GameTest {
   // Checks that the collision ghost still stands and moves as posed.
   void expectGhostAsPosed(const BallPose& p) const {
     const ball& g = game.player.collisonGhost;
-  EXPECT_EQ(g.position.X, p.ghost.X);
-  EXPECT_EQ(g.position.Y, p.ghost.Y);
-  EXPECT_EQ(g.horisonatalSpeed, p.vx);
+    EXPECT_EQ(g.position.X, p.ghost.X);
+    EXPECT_EQ(g.position.Y, p.ghost.Y);
+    EXPECT_EQ(g.horisonatalSpeed, p.vx);
     EXPECT_EQ(g.verticalSpeed, p.vy);
   }
 };
