@@ -4,8 +4,10 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "game/ball.h"
+#include "game/collision_detection.h"
 #include "game/draw_options.h"
 #include "game/level.h"
 #include "game/state.h"
@@ -13,9 +15,33 @@
 
 namespace zembrolt {
 
-// Found by argument lookup wherever a test prints a point.
+// Found by argument lookup wherever a test prints a point or an answer.
 inline std::ostream& operator<<(std::ostream& os, vector2 v) {
   return os << "(" << v.X << ", " << v.Y << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& os, Corner c) {
+  return os << cornerName(c);
+}
+
+inline std::ostream& operator<<(std::ostream& os, Word w) {
+  return os << "\"" << wordText(w) << "\"";
+}
+
+// The words an answer holds, as "up+angled", or "none".
+inline std::ostream& operator<<(std::ostream& os, const CollisionAnswer& a) {
+  const std::pair<bool, Word> words[] = {{a.up, Word::up},
+                                         {a.down, Word::down},
+                                         {a.left, Word::left},
+                                         {a.right, Word::right},
+                                         {a.angled, Word::angled}};
+  const char* sep = "";
+  for (const auto& [has, w] : words) {
+    if (!has) continue;
+    os << sep << wordText(w);
+    sep = "+";
+  }
+  return os << (*sep ? "" : "none");
 }
 
 }  // namespace zembrolt
