@@ -40,6 +40,7 @@ class BoxCollision : public CollisionTest,
 TEST_P(BoxCollision, AnswersOneWordAndSnapsOntoTheFace) {
   const BoxRow& r = GetParam();
   playerBall& b = posePlayer(r.pose);
+  const playerBall posed = b;
   const GeoM before = b.opts.geoM;
   const vector2 mid{(r.box.min.X + r.box.max.X) / 2,
                     (r.box.min.Y + r.box.max.Y) / 2};
@@ -50,15 +51,16 @@ TEST_P(BoxCollision, AnswersOneWordAndSnapsOntoTheFace) {
   EXPECT_EQ(b.position.X, r.after.X);
   EXPECT_EQ(b.position.Y, r.after.Y);
   if (r.word == Word::none) {
-    EXPECT_TRUE(sameTransform(b.opts.geoM, before));
+    EXPECT_EQ(b.opts.geoM, before);
   } else {
-    EXPECT_TRUE(sameTransform(b.opts.geoM, translation(r.after)))
+    EXPECT_EQ(b.opts.geoM, translation(r.after))
         << "picture at (" << b.opts.geoM.tx << ", " << b.opts.geoM.ty
         << ") scale " << b.opts.geoM.a << " x " << b.opts.geoM.d;
   }
   EXPECT_EQ(b.horisonatalSpeed, r.pose.vx);
   EXPECT_EQ(b.verticalSpeed, r.pose.vy);
   expectGhostAsPosed(r.pose);
+  expectOnlyMotionChanged(posed);
 }
 
 const std::vector<BoxRow> boxRows = {

@@ -262,6 +262,7 @@ TEST_P(QueryAnswer, GathersTheWordsOfEveryCandidateInOrder) {
     }
   }
   poseExisting(r.pose);
+  const playerBall posed = game.player;
   setUp = TickOutcome{};
 
   const CollisionAnswer answer = checkForBallCollisions(t, game.player);
@@ -279,6 +280,7 @@ TEST_P(QueryAnswer, GathersTheWordsOfEveryCandidateInOrder) {
     EXPECT_EQ(game.player.horisonatalSpeed, r.pose.vx);
   }
   expectGhostAsPosed(r.pose);
+  expectOnlyMotionChanged(posed);
 }
 
 const Piece floorLeft{false, {100, 400}, {300, 500}, ""};

@@ -110,11 +110,17 @@ TEST_F(CourseFlight, ShotOffTheRightWallComesToRestOnTheGround) {
   EXPECT_GT(rest.x, 800);  // between the slope and the block
   EXPECT_LT(rest.x + 28, blockLeft);
 
-  // At rest it stays where it is.
+  // At rest it stays where it is: once the ball has seen the strike key
+  // released (it looks only at rest), a tick without input changes nothing
+  // and asks nothing of the host.
+  tick();
+  const GameState rested = game;
   ticks(30);
   EXPECT_EQ(game.player.position.X, rest.x);
   EXPECT_EQ(game.player.position.Y, rest.y);
   EXPECT_TRUE(game.player.isGrounded);
+  EXPECT_TRUE(game == rested);
+  EXPECT_EQ(outcome, TickOutcome{});
 }
 
 // The same shot, state at a few ticks, to catch any change of arithmetic.

@@ -82,6 +82,7 @@ class SlopeCollision : public CollisionTest,
 TEST_P(SlopeCollision, AnswersByMissingCornerAndMovementKey) {
   const SlopeRow& r = GetParam();
   playerBall& b = posePlayer(r.pose);
+  const playerBall posed = b;
   const GeoM before = b.opts.geoM;
   setUp = TickOutcome{};
 
@@ -99,8 +100,9 @@ TEST_P(SlopeCollision, AnswersByMissingCornerAndMovementKey) {
   }
   EXPECT_EQ(b.position.X, r.pose.at.X);
   EXPECT_EQ(b.position.Y, r.pose.at.Y);
-  EXPECT_TRUE(sameTransform(b.opts.geoM, before));
+  EXPECT_EQ(b.opts.geoM, before);
   expectGhostAsPosed(r.pose);
+  expectOnlyMotionChanged(posed);
 }
 
 const std::vector<SlopeRow> slopeRows = {

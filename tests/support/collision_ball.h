@@ -60,11 +60,6 @@ inline std::ostream& operator<<(std::ostream& os, const BallPose& p) {
             << " vy " << p.vy;
 }
 
-inline bool sameTransform(const GeoM& a, const GeoM& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
-         a.ty == b.ty;
-}
-
 inline GeoM translation(vector2 at) {
   GeoM m;
   m.tx = at.X;
@@ -103,6 +98,17 @@ class CollisionTest : public GameTest {
     game.screen.level_num = 1;
     game.screen.levelIsInstantiating = false;
     Instantiate(t, ballX, ballY);
+  }
+
+  // Checks that a collision test changed nothing of the player ball but
+  // its motion: its place, its picture's transform and its speeds.
+  void expectOnlyMotionChanged(const playerBall& before) const {
+    playerBall rest = game.player;
+    rest.position = before.position;
+    rest.opts = before.opts;
+    rest.horisonatalSpeed = before.horisonatalSpeed;
+    rest.verticalSpeed = before.verticalSpeed;
+    EXPECT_TRUE(rest == before) << "more than the ball's motion changed";
   }
 
   // Checks that the collision ghost still stands and moves as posed.
