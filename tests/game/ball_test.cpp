@@ -99,10 +99,10 @@ TEST_P(BallLookTest, UnreadablePictureGivesAWhiteSquareOfTheBallSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, BallLookTest,
-    ::testing::Values(
-        BallLookCase{"PlayerBall", golfBallPicture, true, false},
-        BallLookCase{"Preview", tennisBallPicture, false, true},
-        BallLookCase{"Neither", "images/level_1/ice.png", false, false}),
+    ::testing::Values(BallLookCase{"PlayerBall", golfBallPicture, true, false},
+                      BallLookCase{"Preview", tennisBallPicture, false, true},
+                      BallLookCase{"Neither", "images/level_1/ice.png", false,
+                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Aim and power -------------------------------------------------------
@@ -395,8 +395,7 @@ TEST_P(OncePerPressKeyTest, BackslashMovesOnOneTrackPerPress) {
   ASSERT_EQ(game.music.selectedSong, 0);
   press(Key::Backslash, 3);
   EXPECT_EQ(game.music.selectedSong, 1);
-  EXPECT_EQ(cuesHeard,
-            std::vector<std::string>{"music sounds/mainSong2.mp3"});
+  EXPECT_EQ(cuesHeard, std::vector<std::string>{"music sounds/mainSong2.mp3"});
   tick();
   press(Key::Backslash, 2);
   EXPECT_EQ(game.music.selectedSong, 2);

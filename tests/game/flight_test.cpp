@@ -30,8 +30,8 @@ class CourseFlight : public CollisionTest {
   void SetUp() override {
     CollisionTest::SetUp();
     buildBareCourse(100, 572);
-    ASSERT_TRUE(addBox(
-        game.lvl, newBox(t, newV2(blockLeft, blockTop), newV2(blockRight, 600))));
+    ASSERT_TRUE(addBox(game.lvl, newBox(t, newV2(blockLeft, blockTop),
+                                        newV2(blockRight, 600))));
     ASSERT_TRUE(addTriangle(
         game.lvl,
         newTriangle(t, newV2(slopeLeft, 540), newV2(800, 600), "top-left")));
@@ -55,7 +55,7 @@ class CourseFlight : public CollisionTest {
 
   Frame snapshot(std::string printed) const {
     const playerBall& b = game.player;
-    return {b.position.X,  b.position.Y,       b.horisonatalSpeed,
+    return {b.position.X,    b.position.Y, b.horisonatalSpeed,
             b.verticalSpeed, b.isGrounded, std::move(printed)};
   }
 };

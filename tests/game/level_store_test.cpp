@@ -39,13 +39,13 @@ class LevelStoreTest : public BareCourseTest {
     ASSERT_EQ(static_cast<std::int64_t>(l.MaxSortedShapes.size()), n);
     ASSERT_EQ(static_cast<std::int64_t>(l.MinSortedShapes.size()), n);
     for (std::int16_t piece = 0; piece < n; ++piece) {
-      EXPECT_EQ(std::count(l.MaxSortedShapes.begin(), l.MaxSortedShapes.end(),
-                           piece),
-                1)
+      EXPECT_EQ(
+          std::count(l.MaxSortedShapes.begin(), l.MaxSortedShapes.end(), piece),
+          1)
           << piece;
-      EXPECT_EQ(std::count(l.MinSortedShapes.begin(), l.MinSortedShapes.end(),
-                           piece),
-                1)
+      EXPECT_EQ(
+          std::count(l.MinSortedShapes.begin(), l.MinSortedShapes.end(), piece),
+          1)
           << piece;
     }
     for (std::int64_t i = 0; i < n; ++i) {
@@ -84,8 +84,8 @@ TEST_P(InstantiateBallTest, MenusParkTheBallOffScreenCoursesUseTheStart) {
 
   Instantiate(t, 100, 72);
 
-  EXPECT_EQ(game.player, makePlayer(t, c.expectedPosition.X,
-                                    c.expectedPosition.Y, str_2));
+  EXPECT_EQ(game.player,
+            makePlayer(t, c.expectedPosition.X, c.expectedPosition.Y, str_2));
   EXPECT_FALSE(game.player.isGhost);
   EXPECT_TRUE(game.player.isGrounded);
   EXPECT_EQ(game.player.position.X, c.expectedPosition.X);
@@ -230,8 +230,8 @@ TEST_F(LevelStoreTest, StoreRefusesShapesBeyondItsCapacity) {
 
   // The newcomer would go first in both arrays.
   EXPECT_FALSE(addBox(game.lvl, newBox(t, {-50, 0}, {-10, 10})));
-  EXPECT_FALSE(addTriangle(game.lvl, newTriangle(t, {-50, 0}, {-10, 10},
-                                                 "top-left")));
+  EXPECT_FALSE(
+      addTriangle(game.lvl, newTriangle(t, {-50, 0}, {-10, 10}, "top-left")));
 
   EXPECT_EQ(game.lvl, full);
   EXPECT_EQ(game.lvl.NumOfShapes(), maxLevelObjects);

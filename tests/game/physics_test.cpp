@@ -248,6 +248,13 @@ TEST_F(PhysicsTest, BallDroppedOntoTheFloorHalvesAndReversesUntilItRests) {
 
 // The query gathers the words of every shape it tests; the bounces look
 // only at which words came.
+template <typename... Words>
+CollisionAnswer gathered(Words... words) {
+  CollisionAnswer answer;
+  (answer.add(words), ...);
+  return answer;
+}
+
 struct AnswerCase {
   const char* name;
   CollisionAnswer answer;
@@ -278,28 +285,29 @@ TEST_P(CollisionAnswerTest, WordsPickTheBouncesAndTheClickSounds) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, CollisionAnswerTest,
     ::testing::Values(
-        AnswerCase{"Up", {.up = true}, -4, 1, 2, 1, false},
-        AnswerCase{"Down", {.down = true}, 4, 1, -2, 1, false},
-        AnswerCase{"UpAndDownBounceTwice", {.up = true, .down = true}, -4, 1,
-                   -1, 1, false},
-        AnswerCase{"SecondBounceLands", {.up = true, .down = true}, -0.5, 0,
+        AnswerCase{"Up", gathered(Word::up), -4, 1, 2, 1, false},
+        AnswerCase{"Down", gathered(Word::down), 4, 1, -2, 1, false},
+        AnswerCase{"UpAndDownBounceTwice", gathered(Word::up, Word::down), -4,
+                   1, -1, 1, false},
+        AnswerCase{"SecondBounceLands", gathered(Word::down, Word::up), -0.5, 0,
                    0, 0, true},
-        AnswerCase{"Left", {.left = true}, -4, 1, -4, -0.5, false},
-        AnswerCase{"LeftAndRightBounceOnce", {.left = true, .right = true},
+        AnswerCase{"Left", gathered(Word::left), -4, 1, -4, -0.5, false},
+        AnswerCase{"LeftAndRightBounceOnce", gathered(Word::left, Word::right),
                    -4, 1, -4, -0.5, false},
-        AnswerCase{"Corner", {.up = true, .right = true}, -4, 1, 2, -0.5,
+        AnswerCase{"Corner", gathered(Word::up, Word::right), -4, 1, 2, -0.5,
                    false},
-        AnswerCase{"AngledAloneOnlyClicks", {.angled = true}, -4, 1, -4, 1,
-                   false},
-        AnswerCase{"WordsOfSeveralShapes", {.up = true, .angled = true}, -4,
-                   1, 2, 1, false}),
+        AnswerCase{"AngledAloneOnlyClicks", gathered(Word::angled), -4, 1, -4,
+                   1, false},
+        AnswerCase{"WordsOfSeveralShapes",
+                   gathered(Word::angled, Word::up, Word::angled), -4, 1, 2, 1,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, GhostBouncesTwiceOnUpAndDownWithoutEverResting) {
   startBareCourse(300, 300);
   ball ghost = flyingGhost();
   ghost.verticalSpeed = -0.5;
-  processBounces(t, {.up = true, .down = true}, ghost);
+  processBounces(t, gathered(Word::up, Word::down), ghost);
   EXPECT_DOUBLE_EQ(ghost.verticalSpeed, -0.125);
   EXPECT_FALSE(ghost.isGrounded);
 }
@@ -345,7 +353,7 @@ TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
   game.player.verticalSpeed = 1.5;
   game.player.horisonatalSpeed = c.horizontal;
 
-  processBounces(t, {.angled = true}, game.player);
+  processBounces(t, gathered(Word::angled), game.player);
 
   EXPECT_FALSE(ghost.isGrounded);
   EXPECT_EQ(ghost.verticalSpeed, 1.5);
