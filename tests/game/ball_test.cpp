@@ -79,22 +79,19 @@ TEST_P(BallLookTest, UnreadablePictureGivesAWhiteSquareOfTheBallSize) {
   catalogue.missing.insert(c.missing);
   const playerBall b = makePlayer(t, 40, 50, str_2);
 
-  const Look whiteSquare = solidLook(28, 28, white);
-  const auto expected = [&](bool isWhite, const char* file) {
-    return isWhite ? "solid" : std::string(file);
+  // The fake catalogue's pictures are 100 by 100.
+  const auto look = [](bool isWhite, PictureId picture) {
+    return isWhite ? solidLook(28, 28, white)
+                   : Look{.kind = Look::Kind::picture,
+                          .picture = picture,
+                          .width = 100,
+                          .height = 100};
   };
-  EXPECT_EQ(pictureSource(b.graphic), expected(c.playerWhite, golfBallPicture));
-  EXPECT_EQ(b.collisonGhost.graphic, b.graphic);
-  if (c.playerWhite) {
-    EXPECT_EQ(b.graphic, whiteSquare);
-  }
-  for (const ball& preview : b.indicatorGhost) {
-    EXPECT_EQ(pictureSource(preview.graphic),
-              expected(c.previewWhite, tennisBallPicture));
-    if (c.previewWhite) {
-      EXPECT_EQ(preview.graphic, whiteSquare);
-    }
-  }
+  const Look player = look(c.playerWhite, str_2);
+  const Look preview = look(c.previewWhite, pictureId(tennisBallPicture));
+  EXPECT_EQ(b.graphic, player);
+  EXPECT_EQ(b.collisonGhost.graphic, player);
+  for (const ball& p : b.indicatorGhost) EXPECT_EQ(p.graphic, preview);
 }
 
 INSTANTIATE_TEST_SUITE_P(

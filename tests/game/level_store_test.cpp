@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -128,6 +128,13 @@ TEST_F(LevelStoreTest, InstantiateLeavesOnlyTheFourBoundaryBoxes) {
   EXPECT_EQ(game.lvl.NumOfShapes(), 4);
   EXPECT_EQ(game.lvl.ShapeTypes, "BBBB");
   expectSortedAndComplete();
+  // Nothing of the leftovers stays: the store is the one a fresh game gets.
+  GameState fresh;
+  fresh.screen = game.screen;
+  TickOutcome freshOutcome;
+  Tick freshTick{fresh, catalogue, freshOutcome};
+  Instantiate(freshTick, 100, 72);
+  EXPECT_TRUE(game.lvl == fresh.lvl);
 
   struct Expected {
     double minX, minY, maxX, maxY;
