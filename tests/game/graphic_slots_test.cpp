@@ -64,11 +64,11 @@ TEST_F(GraphicSlotsTest, ReloadLooksAtTriangleBoxBoxBackgroundHoleInOrder) {
 
 TEST_F(GraphicSlotsTest, StartUpPicturesAreTheFilesAFreshReloadLooksAt) {
   prefetchGraphics(t);
-  const std::set<std::string> decoded(catalogue.looked.begin(),
-                                      catalogue.looked.end());
+  const std::set<std::string> looked(catalogue.looked.begin(),
+                                     catalogue.looked.end());
   const std::vector<std::string> ahead = startUpPictures();
-  EXPECT_EQ(std::set<std::string>(ahead.begin(), ahead.end()), decoded);
-  EXPECT_EQ(ahead.size(), decoded.size());
+  EXPECT_EQ(std::set<std::string>(ahead.begin(), ahead.end()), looked);
+  EXPECT_EQ(ahead.size(), looked.size());
 }
 
 TEST_F(GraphicSlotsTest, EmptyBoxPathEmptiesBothBoxSlotsSilently) {
