@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/music.h"
 #include "game/state.h"
 #include "support/ball_helpers.h"
+#include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
@@ -20,20 +22,20 @@ constexpr double twoPi = 6.283185307179586;
 using BallTest = BareCourseTest;
 
 TEST_F(BallTest, NewPlayerBallRestsAimingRightWithUnitPowerAndAPreview) {
-  auto b = makeBall(40, 50, false, str_2);
+  const playerBall b = makePlayer(t, 40, 50, str_2);
 
-  EXPECT_EQ(b->size, 28);
-  EXPECT_EQ(b->position.X, 40);
-  EXPECT_EQ(b->position.Y, 50);
-  EXPECT_EQ(b->opts.geoM.tx, 40);
-  EXPECT_EQ(b->opts.geoM.ty, 50);
-  EXPECT_TRUE(b->isGrounded);
-  EXPECT_FALSE(b->isGhost);
-  EXPECT_EQ(b->verticalSpeed, 0);
-  EXPECT_EQ(b->horisonatalSpeed, 0);
+  EXPECT_EQ(b.size, 28);
+  EXPECT_EQ(b.position, (vector2{40, 50}));
+  EXPECT_EQ(b.shotStart, (vector2{40, 50}));
+  EXPECT_EQ(b.opts.geoM.tx, 40);
+  EXPECT_EQ(b.opts.geoM.ty, 50);
+  EXPECT_TRUE(b.isGrounded);
+  EXPECT_FALSE(b.isGhost);
+  EXPECT_EQ(b.verticalSpeed, 0);
+  EXPECT_EQ(b.horisonatalSpeed, 0);
+  EXPECT_EQ(pictureSource(b.graphic), golfBallPicture);
 
-  ASSERT_NE(b->controls, nullptr);
-  const controler& c = *b->controls;
+  const controler& c = b.controls;
   EXPECT_EQ(c.angle, 0);
   EXPECT_EQ(c.power, 1);
   EXPECT_EQ(c._angleLerp, angleStep);
@@ -44,25 +46,61 @@ TEST_F(BallTest, NewPlayerBallRestsAimingRightWithUnitPowerAndAPreview) {
   EXPECT_EQ(c.powerUpKey, Key::Up);
   EXPECT_EQ(c.powerDownKey, Key::Down);
   EXPECT_EQ(c.hitKey, Key::Space);
-  EXPECT_EQ(c.parent, b.get());
-  const std::map<Key, bool> freshKeys = {
-      {Key::F, false}, {Key::Digit1, false}, {Key::Backslash, false}};
-  EXPECT_EQ(c.keyDownMap, freshKeys);
+  EXPECT_FALSE(c.indicator);
+  // No key has been seen held yet.
+  EXPECT_EQ(c.keyDownMap, (std::array<bool, keyCount>{}));
 
-  ASSERT_NE(b->collisonGhost, nullptr);
-  const ball& ghost = *b->collisonGhost;
+  const ball& ghost = b.collisonGhost;
   EXPECT_TRUE(ghost.isGhost);
-  EXPECT_EQ(ghost.position.X, 40);
-  EXPECT_EQ(ghost.position.Y, 50);
-  EXPECT_EQ(ghost.controls, nullptr);
-  EXPECT_EQ(ghost.collisonGhost, nullptr);
-  for (const auto& preview : ghost.indicatorGhost) EXPECT_EQ(preview, nullptr);
+  EXPECT_TRUE(ghost.isGrounded);
+  EXPECT_EQ(ghost.position, (vector2{40, 50}));
+  EXPECT_EQ(ghost.graphic, b.graphic);
+  EXPECT_EQ(ghost.opts.geoM.tx, 40);
+  EXPECT_EQ(ghost.opts.geoM.ty, 50);
 
-  for (const auto& preview : b->indicatorGhost) {
-    ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(preview->isGhost);
+  for (const ball& preview : b.indicatorGhost) {
+    EXPECT_TRUE(preview.isGhost);
+    EXPECT_EQ(pictureSource(preview.graphic), tennisBallPicture);
   }
 }
+
+// A ball whose picture cannot be read shows a white square of its size.
+struct BallLookCase {
+  const char* name;
+  const char* missing;
+  bool playerWhite, previewWhite;
+};
+
+class BallLookTest : public BallTest,
+                     public ::testing::WithParamInterface<BallLookCase> {};
+
+TEST_P(BallLookTest, UnreadablePictureGivesAWhiteSquareOfTheBallSize) {
+  const BallLookCase& c = GetParam();
+  catalogue.missing.insert(c.missing);
+  const playerBall b = makePlayer(t, 40, 50, str_2);
+
+  // The fake catalogue's pictures are 100 by 100.
+  const auto look = [](bool isWhite, PictureId picture) {
+    return isWhite ? solidLook(28, 28, white)
+                   : Look{.kind = Look::Kind::picture,
+                          .picture = picture,
+                          .width = 100,
+                          .height = 100};
+  };
+  const Look player = look(c.playerWhite, str_2);
+  const Look preview = look(c.previewWhite, pictureId(tennisBallPicture));
+  EXPECT_EQ(b.graphic, player);
+  EXPECT_EQ(b.collisonGhost.graphic, player);
+  for (const ball& p : b.indicatorGhost) EXPECT_EQ(p.graphic, preview);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BallLookTest,
+    ::testing::Values(BallLookCase{"PlayerBall", golfBallPicture, true, false},
+                      BallLookCase{"Preview", tennisBallPicture, false, true},
+                      BallLookCase{"Neither", "images/level_1/ice.png", false,
+                                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Aim and power -------------------------------------------------------
 
@@ -80,12 +118,12 @@ TEST_P(AngleWrapTest, HeldFor192TicksTheAngleWrapsToAlmostZero) {
   held.insert(GetParam().key);
 
   ticks(191);
-  const double beforeWrap = game.player->controls->angle;
+  const double beforeWrap = game.player.controls.angle;
   EXPECT_GT(GetParam().sign * beforeWrap, twoPi - 2 * angleStep);
   EXPECT_LE(std::fabs(beforeWrap), twoPi);
 
   tick();
-  const double wrapped = game.player->controls->angle;
+  const double wrapped = game.player.controls.angle;
   EXPECT_GT(wrapped, 0);
   EXPECT_NEAR(wrapped, 2.2e-14, 1e-15);
 }
@@ -115,11 +153,11 @@ TEST_P(PowerLimitTest, PowerStepsByATenthAndStopsOneStepPastItsLimit) {
   held.insert(c.key);
 
   int changes = 0;
-  double last = game.player->controls->power;
+  double last = game.player.controls.power;
   for (int i = 0; i < 250; ++i) {
     tick();
-    if (game.player->controls->power != last) ++changes;
-    last = game.player->controls->power;
+    if (game.player.controls.power != last) ++changes;
+    last = game.player.controls.power;
   }
 
   EXPECT_EQ(changes, c.steps);
@@ -157,7 +195,7 @@ TEST_P(BothAimKeysTest, RaisingKeyStepsFirst) {
   held.insert(c.lower);
   tick();
 
-  EXPECT_NEAR((*game.player->controls).*c.value, c.expected, 1e-9);
+  EXPECT_NEAR(game.player.controls.*c.value, c.expected, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,26 +228,23 @@ class AimKeyRebuildTest : public BallTest,
 TEST_P(AimKeyRebuildTest, HeldAimKeyRebuildsThePreview) {
   const RebuildCase& c = GetParam();
   startBareCourse(300, 500);
-  game.player->controls->power = c.power;
-  game.player->setIndicators();
+  game.player.controls.power = c.power;
+  setIndicators(t, game.player);
   // Move the ball without rebuilding: only the key can bring the preview
   // along.
-  game.player->position = vector2{350, 420};
+  game.player.position = vector2{350, 420};
   held.insert(c.key);
-  handleInput(input());
+  handleInput(t, input());
 
-  EXPECT_EQ(game.player->controls->angle, c.expectedAngle);
-  EXPECT_EQ(game.player->controls->power, c.expectedPower);
-  auto standing = makeBall(350, 420, false, str_2);
-  standing->controls->angle = c.expectedAngle;
-  standing->controls->power = c.expectedPower;
-  standing->setIndicators();
+  EXPECT_EQ(game.player.controls.angle, c.expectedAngle);
+  EXPECT_EQ(game.player.controls.power, c.expectedPower);
+  playerBall standing = makePlayer(t, 350, 420, str_2);
+  standing.controls.angle = c.expectedAngle;
+  standing.controls.power = c.expectedPower;
+  setIndicators(t, standing);
   for (int i = 0; i < numOfIndicatorGhosts; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(game.player->indicatorGhost[i]->position.X,
-              standing->indicatorGhost[i]->position.X);
-    EXPECT_EQ(game.player->indicatorGhost[i]->position.Y,
-              standing->indicatorGhost[i]->position.Y);
+    EXPECT_EQ(game.player.indicatorGhost[i], standing.indicatorGhost[i]);
   }
 }
 
@@ -223,26 +258,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BallTest, AimKeysAreIgnoredWhileTheBallMoves) {
   startBareCourse(300, 500);
-  game.player->hit(0, 1);
+  hit(t, game.player, 0, 1);
   held = {Key::Left, Key::Up};
 
   ticks(3);
 
   EXPECT_FALSE(resting());
-  EXPECT_EQ(game.player->controls->angle, 0);
-  EXPECT_EQ(game.player->controls->power, 1);
+  EXPECT_EQ(game.player.controls.angle, 0);
+  EXPECT_EQ(game.player.controls.power, 1);
 }
 
 // --- Striking --------------------------------------------------------------
 
 TEST_F(BallTest, SpaceStrikesOncePerPressAndOnlyAfterAReleaseSeenAtRest) {
   startBareCourse(300, 500);
-  const std::string strike = "play sounds/strike.mp3";
+  const std::string strike = "effect strike";
 
   held.insert(Key::Space);
   tick();
   EXPECT_EQ(game.screen.shotsTaken, 1);
-  EXPECT_FALSE(game.player->isGrounded);
+  EXPECT_FALSE(game.player.isGrounded);
   ticks(5);
   EXPECT_EQ(game.screen.shotsTaken, 1);
 
@@ -259,7 +294,7 @@ TEST_F(BallTest, SpaceStrikesOncePerPressAndOnlyAfterAReleaseSeenAtRest) {
   ticks(5);
   EXPECT_TRUE(resting());
   EXPECT_EQ(game.screen.shotsTaken, 1);
-  EXPECT_EQ(audioCount(strike), 1);
+  EXPECT_EQ(cueCount(strike), 1);
 
   // A release seen at rest, then a new press.
   held.erase(Key::Space);
@@ -267,18 +302,19 @@ TEST_F(BallTest, SpaceStrikesOncePerPressAndOnlyAfterAReleaseSeenAtRest) {
   held.insert(Key::Space);
   tick();
   EXPECT_EQ(game.screen.shotsTaken, 2);
-  EXPECT_FALSE(game.player->isGrounded);
-  EXPECT_EQ(audioCount(strike), 2);
+  EXPECT_FALSE(game.player.isGrounded);
+  EXPECT_EQ(cueCount(strike), 2);
 }
 
-TEST_F(BallTest, StrikePlaysTheStrikeSoundThenRewindsIt) {
+TEST_F(BallTest, StrikeAsksForTheStrikeSoundAndTellsTheHostOfTheShot) {
   startBareCourse(300, 500);
-  audio.events.clear();
   press(Key::Space);
 
-  const std::vector<std::string> expected = {"play sounds/strike.mp3",
-                                             "rewind sounds/strike.mp3"};
-  EXPECT_EQ(audio.events, expected);
+  EXPECT_EQ(cueNames(outcome), std::vector<std::string>{"effect strike"});
+  EXPECT_TRUE(outcome.struck);
+  EXPECT_FALSE(outcome.holed);
+  tick();
+  EXPECT_FALSE(outcome.struck);
 }
 
 // Key states live in the ball's controller, which every level start
@@ -300,46 +336,43 @@ TEST_F(BallTest, KeysHeldAcrossALevelStartCountAsNewPresses) {
 
   ASSERT_EQ(game.screen.level_num, 1);
   EXPECT_EQ(game.screen.shotsTaken, 1);
-  EXPECT_FALSE(game.player->isGrounded);
+  EXPECT_FALSE(game.player.isGrounded);
   EXPECT_EQ(fullscreenToggles, 2);
 }
 
 TEST_F(BallTest, SpaceOnTheMenuStrikesTheParkedBallAndShowsTheCounter) {
   startAtMenu();
   ASSERT_EQ(game.screen.shotsTaken, -1);
-  ASSERT_EQ(game.player->position.X, -1000);
-  EXPECT_TRUE(platform.printed.empty());
-  audio.events.clear();
+  ASSERT_EQ(game.player.position.X, -1000);
+  EXPECT_TRUE(screen.printed.empty());
+  screen.forget();
 
   press(Key::Space);
 
   EXPECT_EQ(game.screen.shotsTaken, 0);
-  const std::vector<std::string> strike = {"play sounds/strike.mp3",
-                                           "rewind sounds/strike.mp3"};
-  EXPECT_EQ(audio.events, strike);
-  ASSERT_FALSE(platform.printed.empty());
-  EXPECT_EQ(platform.printed.back(), "Shots Taken 0");
+  EXPECT_EQ(cuesHeard, std::vector<std::string>{"effect strike"});
+  EXPECT_EQ(screen.printed, std::vector<std::string>{"Shots Taken 0"});
 }
 
 // --- Fullscreen and next-track keys -----------------------------------------
 
-enum class Screen { MainMenu, BallInFlight };
+enum class Setting { MainMenu, BallInFlight };
 
 class OncePerPressKeyTest : public BallTest,
-                            public ::testing::WithParamInterface<Screen> {
+                            public ::testing::WithParamInterface<Setting> {
  protected:
   void SetUp() override {
     BallTest::SetUp();
-    if (GetParam() == Screen::MainMenu) {
+    if (GetParam() == Setting::MainMenu) {
       startAtMenu();
     } else {
       startBareCourse(300, 100);
-      game.player->hit(0, 1);
+      hit(t, game.player, 0, 1);
     }
   }
   void TearDown() override {
     // The keys must have been tried while the ball was still flying.
-    if (GetParam() == Screen::BallInFlight) {
+    if (GetParam() == Setting::BallInFlight) {
       EXPECT_FALSE(resting());
     }
     BallTest::TearDown();
@@ -359,16 +392,18 @@ TEST_P(OncePerPressKeyTest, BackslashMovesOnOneTrackPerPress) {
   ASSERT_EQ(game.music.selectedSong, 0);
   press(Key::Backslash, 3);
   EXPECT_EQ(game.music.selectedSong, 1);
+  EXPECT_EQ(cuesHeard, std::vector<std::string>{"music sounds/mainSong2.mp3"});
   tick();
   press(Key::Backslash, 2);
   EXPECT_EQ(game.music.selectedSong, 2);
+  EXPECT_EQ(cueCount("music sounds/mainSong3.mp3"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OncePerPressKeyTest,
-                         ::testing::Values(Screen::MainMenu,
-                                           Screen::BallInFlight),
+                         ::testing::Values(Setting::MainMenu,
+                                           Setting::BallInFlight),
                          [](const auto& info) {
-                           return std::string(info.param == Screen::MainMenu
+                           return std::string(info.param == Setting::MainMenu
                                                   ? "MainMenu"
                                                   : "BallInFlight");
                          });

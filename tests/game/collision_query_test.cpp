@@ -2,8 +2,8 @@
 // vertical filter, the movement key, and the joined answer of the tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,16 +22,20 @@ class CandidateTest : public CollisionTest {
   void SetUp() override {
     CollisionTest::SetUp();
     buildBareCourse(100, 100);
-    names[game.lvl.MinSortedShapes[0].get()] = "ground";
-    names[game.lvl.MinSortedShapes[1].get()] = "ceiling";
-    names[game.lvl.MinSortedShapes[2].get()] = "wallLeft";
-    names[game.lvl.MinSortedShapes[3].get()] = "wallRight";
-    auto block = newBox(newV2(300, 400), newV2(400, 500));
-    auto slope = newTriangle(newV2(500, 300), newV2(600, 400), "top-left");
-    names[block.get()] = "block";
-    names[slope.get()] = "slope";
-    game.lvl.addBox(block);
-    game.lvl.addTriangle(slope);
+    names[game.lvl.MinSortedShapes[0]] = "ground";
+    names[game.lvl.MinSortedShapes[1]] = "ceiling";
+    names[game.lvl.MinSortedShapes[2]] = "wallLeft";
+    names[game.lvl.MinSortedShapes[3]] = "wallRight";
+    names[nextPiece()] = "block";
+    addBox(game.lvl, newBox(t, newV2(300, 400), newV2(400, 500)));
+    names[nextPiece()] = "slope";
+    addTriangle(game.lvl,
+                newTriangle(t, newV2(500, 300), newV2(600, 400), "top-left"));
+  }
+
+  // The number the next piece added to the store gets.
+  std::int16_t nextPiece() const {
+    return static_cast<std::int16_t>(game.lvl.pieces.size());
   }
 
   std::vector<std::string> namesOf(const candidateList& list) {
@@ -43,7 +47,7 @@ class CandidateTest : public CollisionTest {
     return out;
   }
 
-  std::map<const shape*, std::string> names;
+  std::map<std::int16_t, std::string> names;
 };
 
 struct SelectionRow {
@@ -66,9 +70,9 @@ TEST_P(CandidateSelection, KeepsTheShapesTheMotionCanReachInArrayOrder) {
   const SelectionRow& r = GetParam();
   poseExisting({r.at, r.at, r.vx, r.vy});
   candidateList list;
-  getCandidateCollidersHorizontal(*game.player, list);
+  getCandidateCollidersHorizontal(game.lvl, game.player, list);
   EXPECT_EQ(namesOf(list), r.horizontal);
-  filterVertical(*game.player, list);
+  filterVertical(game.lvl, game.player, list);
   EXPECT_EQ(namesOf(list), r.filtered);
 }
 
@@ -167,11 +171,25 @@ INSTANTIATE_TEST_SUITE_P(Query, CandidateSelection,
 
 struct KeyRow {
   double vx, vy;
-  std::string key;
+  MoveDirection key;
 };
 
+const char* keyName(MoveDirection d) {
+  switch (d) {
+    case MoveDirection::upright:
+      return "upright";
+    case MoveDirection::upleft:
+      return "upleft";
+    case MoveDirection::downright:
+      return "downright";
+    case MoveDirection::downleft:
+      return "downleft";
+  }
+  return "?";
+}
+
 void PrintTo(const KeyRow& r, std::ostream* os) {
-  *os << "vx " << r.vx << " vy " << r.vy << " -> " << r.key;
+  *os << "vx " << r.vx << " vy " << r.vy << " -> " << keyName(r.key);
 }
 
 class MovementKey : public CollisionTest,
@@ -179,19 +197,27 @@ class MovementKey : public CollisionTest,
 
 TEST_P(MovementKey, NamesTheVerticalThenTheHorizontalDirection) {
   const KeyRow& r = GetParam();
-  ball& b = posePlayer({{100, 100}, {100, 100}, r.vx, r.vy});
-  EXPECT_EQ(b.getMoveDirection(), r.key) << "vx " << r.vx << " vy " << r.vy;
+  const ball& b = posePlayer({{100, 100}, {100, 100}, r.vx, r.vy});
+  const MoveDirection key = getMoveDirection(b);
+  EXPECT_EQ(key, r.key) << "vx " << r.vx << " vy " << r.vy << ": "
+                        << keyName(key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Query, MovementKey,
-    ::testing::Values(KeyRow{1, 1, "upright"}, KeyRow{-1, 1, "upleft"},
-                      KeyRow{1, -1, "downright"}, KeyRow{-1, -1, "downleft"},
-                      KeyRow{1, 0, "downright"}, KeyRow{0, 1, "upleft"},
-                      KeyRow{0, -1, "downleft"}, KeyRow{-1, 0, "downleft"},
-                      KeyRow{0, 0, "downleft"}));
+    ::testing::Values(KeyRow{1, 1, MoveDirection::upright},
+                      KeyRow{-1, 1, MoveDirection::upleft},
+                      KeyRow{1, -1, MoveDirection::downright},
+                      KeyRow{-1, -1, MoveDirection::downleft},
+                      KeyRow{1, 0, MoveDirection::downright},
+                      KeyRow{0, 1, MoveDirection::upleft},
+                      KeyRow{0, -1, MoveDirection::downleft},
+                      KeyRow{-1, 0, MoveDirection::downleft},
+                      KeyRow{0, 0, MoveDirection::downleft}));
 
-// The joined answer of one query on a course built for it.
+// The answer of one query on a course built for it: every word its tests
+// gave. The tests run in candidate order, each on the ball as the ones
+// before it left it, which shows in where the ball ends.
 struct Piece {
   bool isTriangle;
   vector2 min, max;
@@ -202,14 +228,14 @@ struct AnswerRow {
   std::string name;
   std::vector<Piece> pieces;  // added after the boundary boxes, in order
   BallPose pose;
-  std::string answer;
+  CollisionAnswer answer;
   vector2 after;
   int angledBounces;  // lines "surfece:" printed
   bool risingRightAfter;
 };
 
 void PrintTo(const AnswerRow& r, std::ostream* os) {
-  *os << r.name << ": " << r.pose << " -> \"" << r.answer << "\"";
+  *os << r.name << ": " << r.pose << " -> " << r.answer;
 }
 
 class QueryAnswer : public CollisionTest,
@@ -224,34 +250,37 @@ int countOf(const std::string& text, const std::string& word) {
   return n;
 }
 
-TEST_P(QueryAnswer, JoinsTheWordsOfEveryCandidateInOrder) {
+TEST_P(QueryAnswer, GathersTheWordsOfEveryCandidateInOrder) {
   const AnswerRow& r = GetParam();
   buildBareCourse(100, 100);
   for (const Piece& p : r.pieces) {
     if (p.isTriangle) {
-      ASSERT_TRUE(game.lvl.addTriangle(newTriangle(p.min, p.max, p.missing)));
+      ASSERT_TRUE(
+          addTriangle(game.lvl, newTriangle(t, p.min, p.max, p.missing)));
     } else {
-      ASSERT_TRUE(game.lvl.addBox(newBox(p.min, p.max)));
+      ASSERT_TRUE(addBox(game.lvl, newBox(t, p.min, p.max)));
     }
   }
   poseExisting(r.pose);
+  const playerBall posed = game.player;
+  setUp = TickOutcome{};
 
-  ::testing::internal::CaptureStdout();
-  const std::string answer = game.player->checkForBallCollisions();
-  const std::string printed = ::testing::internal::GetCapturedStdout();
+  const CollisionAnswer answer = checkForBallCollisions(t, game.player);
+  const std::string& printed = setUp.printed;
 
   EXPECT_EQ(answer, r.answer);
-  EXPECT_EQ(game.player->position.X, r.after.X);
-  EXPECT_EQ(game.player->position.Y, r.after.Y);
+  EXPECT_EQ(game.player.position.X, r.after.X);
+  EXPECT_EQ(game.player.position.Y, r.after.Y);
   EXPECT_EQ(countOf(printed, "surfece:"), r.angledBounces) << printed;
   if (r.risingRightAfter) {
-    EXPECT_GT(game.player->verticalSpeed, 0);
-    EXPECT_GT(game.player->horisonatalSpeed, 0);
+    EXPECT_GT(game.player.verticalSpeed, 0);
+    EXPECT_GT(game.player.horisonatalSpeed, 0);
   } else if (r.angledBounces == 0) {
-    EXPECT_EQ(game.player->verticalSpeed, r.pose.vy);
-    EXPECT_EQ(game.player->horisonatalSpeed, r.pose.vx);
+    EXPECT_EQ(game.player.verticalSpeed, r.pose.vy);
+    EXPECT_EQ(game.player.horisonatalSpeed, r.pose.vx);
   }
   expectGhostAsPosed(r.pose);
+  expectOnlyMotionChanged(posed);
 }
 
 const Piece floorLeft{false, {100, 400}, {300, 500}, ""};
@@ -261,7 +290,7 @@ const std::vector<AnswerRow> answerRows = {
     {"OpenSpaceOnABareCourse",
      {},
      {{500, 300}, {503, 302}, 3, -2},
-     "",
+     {},
      {500, 300},
      0,
      false},
@@ -270,16 +299,16 @@ const std::vector<AnswerRow> answerRows = {
     {"FloorThenWallJoinUpAndLeft",
      {floorLeft, {false, {320, 200}, {400, 500}, ""}},
      {{290, 370}, {295, 375}, 5, -5},
-     "upleft",
+     {.up = true, .left = true},
      {292, 372},
      0,
      false},
     // Falls onto the seam of two floors. The second floor sees the ball
     // already standing on the first one, so it is not run into sideways.
-    {"SeamOfTwoFloorsAnswersUpTwiceAndSnapsOnce",
+    {"SeamOfTwoFloorsAnswersOnlyUpAndSnapsOnce",
      {floorLeft, floorRight},
      {{286, 380}, {290, 384}, 4, -4},
-     "upup",
+     {.up = true},
      {286, 372},
      0,
      false},
@@ -288,7 +317,7 @@ const std::vector<AnswerRow> answerRows = {
     {"FloorThenSlopeJoinUpAndAngled",
      {floorLeft, {true, {300, 300}, {400, 400}, "top-left"}},
      {{280, 370}, {284, 373}, 4, -3},
-     "upangled",
+     {.up = true, .angled = true},
      {280, 372},
      1,
      false},
@@ -298,7 +327,7 @@ const std::vector<AnswerRow> answerRows = {
      {{true, {100, 300}, {200, 400}, "top-left"},
       {true, {190, 200}, {290, 290}, "top-right"}},
      {{170, 280}, {173, 281}, 3, -1},
-     "angleddown",
+     {.down = true, .angled = true},
      {170, 280},
      1,
      true},

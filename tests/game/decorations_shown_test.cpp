@@ -1,15 +1,14 @@
-// The decorations a tick draws: all of them but those that a newer one
-// repeats (the same opaque-or-clear picture through the same transform).
-#include "game/decorations_shown.h"
-
+// The decorations a tick draws (the level store's decorationsShown): all of
+// them but those that a newer one repeats (the same opaque-or-clear picture
+// through the same transform).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,71 +19,75 @@
 namespace zembrolt::testing {
 namespace {
 
-// Pictures whose files promise repeats, and one that does not.
-const char* const opaqueA = "images/a.png";
-const char* const opaqueB = "images/b.png";
-const char* const seeThrough = "images/soft.png";
+// Pictures whose files are opaque or clear in every pixel, so a repeat of
+// one changes nothing, and one that is not.
+constexpr const char* opaqueAFile = "images/main_menu/menu.png";
+constexpr const char* opaqueBFile = "images/main_menu/play.png";
+constexpr const char* seeThroughFile = "images/main_menu/grid.png";
+constexpr PictureId opaqueA = pictureId(opaqueAFile);
+constexpr PictureId opaqueB = pictureId(opaqueBFile);
+constexpr PictureId seeThrough = pictureId(seeThroughFile);
 
 class DecorationsShownTest : public BareCourseTest {
  protected:
   void SetUp() override {
     BareCourseTest::SetUp();
-    platform.opaque = {opaqueA, opaqueB};
+    catalogue.opaque = {opaqueAFile, opaqueBFile};
     startBareCourse(300, 300);
   }
 
-  // A decoration as the menus make them: the picture of `path` at `at`.
-  static void add(const std::string& path, vector2 at) {
-    game.slots.box_str = path;
-    prefetchGraphics();
-    game.lvl.add_uninteractable_image(
-        newSpecialBox(at, vector2{at.X + 10, at.Y + 10}));
+  // A decoration as the menus make them: the picture `id` at `at`.
+  void add(PictureId id, vector2 at) {
+    game.slots.box_str = id;
+    prefetchGraphics(t);
+    add_uninteractable_image(
+        game.lvl, newSpecialBox(t, at, vector2{at.X + 10, at.Y + 10}));
   }
 
-  static std::vector<std::int64_t> shownIndices() {
-    std::vector<std::int64_t> out;
-    game.lvl.decorationsShown().forEach(
-        [&](std::int64_t i) { out.push_back(i); });
-    return out;
+  std::vector<std::int32_t> shownIndices() const {
+    return game.lvl.decorationsShown;
   }
 
   // What the rule says, worked out from the whole store, newest first.
-  static std::vector<std::int64_t> expectedIndices() {
+  std::vector<std::int32_t> expectedIndices() const {
     const auto& all = game.lvl.uninteractable_image_array;
-    std::vector<std::int64_t> out;
+    std::vector<std::int32_t> out;
     std::vector<const uninteractableImage*> newer;  // that may repeat others
-    for (std::int64_t i = game.lvl.num_of_uninteractable_image; i-- > 0;) {
+    for (auto i = static_cast<std::int32_t>(all.size()); i-- > 0;) {
       const bool repeated =
           std::any_of(newer.begin(), newer.end(),
                       [&](const auto* u) { return repeats(*u, all[i]); });
       if (repeated) continue;
       out.insert(out.begin(), i);
-      if (all[i].Graphic && all[i].Graphic->repeatKey() != 0) {
-        newer.push_back(&all[i]);
-      }
+      if (repeatable(all[i])) newer.push_back(&all[i]);
     }
     return out;
   }
 
+  static bool repeatable(const uninteractableImage& u) {
+    return u.Graphic.kind == Look::Kind::picture && u.Graphic.opaqueOrClear &&
+           u.Opts;
+  }
+
   static bool repeats(const uninteractableImage& newer,
                       const uninteractableImage& older) {
-    if (!newer.Graphic || !older.Graphic || !newer.Opts || !older.Opts) {
-      return false;
-    }
-    const std::uintptr_t key = older.Graphic->repeatKey();
-    return key != 0 && newer.Graphic->repeatKey() == key &&
+    return repeatable(newer) && repeatable(older) &&
+           newer.Graphic.picture == older.Graphic.picture &&
            std::memcmp(&newer.Opts->geoM, &older.Opts->geoM, sizeof(GeoM)) == 0;
   }
 
-  // The decorations' pictures as the tick draws them, in order.
+  // The decorations as the tick draws them, in order: "A@20" is opaqueA
+  // drawn at x 20.
   std::vector<std::string> drawnDecorations() {
-    platform.draws.clear();
+    screen.forget();
     tick();
-    const std::set<std::string> decorations = {opaqueA, opaqueB, seeThrough};
+    const std::map<std::string, std::string> letters = {
+        {opaqueAFile, "A"}, {opaqueBFile, "B"}, {seeThroughFile, "S"}};
     std::vector<std::string> out;
-    for (const DrawCall& d : platform.draws) {
-      if (decorations.count(d.source)) {
-        out.push_back(d.source + "@" + std::to_string(int(d.geoM.tx)));
+    for (const DrawCall& d : screen.draws) {
+      const auto letter = letters.find(d.source);
+      if (letter != letters.end()) {
+        out.push_back(letter->second + "@" + std::to_string(int(d.geoM.tx)));
       }
     }
     return out;
@@ -92,7 +95,7 @@ class DecorationsShownTest : public BareCourseTest {
 };
 
 struct Added {
-  const char* path;
+  PictureId picture;
   double x;
 };
 
@@ -107,28 +110,28 @@ void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 const ShownCase shownCases[] = {
     {"RepeatAtTheSamePlaceLeavesTheOlderOut",
      {{opaqueA, 20}, {opaqueB, 40}, {opaqueA, 20}},
-     {"images/b.png@40", "images/a.png@20"}},
+     {"B@40", "A@20"}},
     {"EveryRepeatButTheNewestLeftOut",
      {{opaqueA, 20}, {opaqueA, 20}, {opaqueB, 20}, {opaqueA, 20}},
-     {"images/b.png@20", "images/a.png@20"}},
+     {"B@20", "A@20"}},
     {"SeeThroughPictureIsDrawnEveryTime",
      {{seeThrough, 20}, {opaqueA, 40}, {seeThrough, 20}},
-     {"images/soft.png@20", "images/a.png@40", "images/soft.png@20"}},
+     {"S@20", "A@40", "S@20"}},
     {"SamePictureElsewhereIsKept",
      {{opaqueA, 20}, {opaqueA, 21}},
-     {"images/a.png@20", "images/a.png@21"}},
+     {"A@20", "A@21"}},
     {"OtherPictureAtTheSamePlaceIsKept",
      {{opaqueA, 20}, {opaqueB, 20}},
-     {"images/a.png@20", "images/b.png@20"}},
+     {"A@20", "B@20"}},
 };
 
 class ShownCaseTest : public DecorationsShownTest,
                       public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ShownCaseTest, DrawsAllButTheRepeatedOnesInOrder) {
-  for (const Added& a : GetParam().added) add(a.path, {a.x, 30});
+  for (const Added& a : GetParam().added) add(a.picture, {a.x, 30});
   EXPECT_EQ(drawnDecorations(), GetParam().drawn);
-  EXPECT_EQ(game.lvl.num_of_uninteractable_image,
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image(),
             static_cast<std::int64_t>(GetParam().added.size()));
 }
 
@@ -141,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownCaseTest, ::testing::ValuesIn(shownCases),
 // fills again; what is drawn follows the rule at every step.
 TEST_F(DecorationsShownTest, FollowsTheStoreThroughCapsAndResets) {
   std::mt19937 random(14);
-  const char* const pictures[] = {opaqueA, opaqueB, seeThrough};
+  const PictureId pictures[] = {opaqueA, opaqueB, seeThrough};
   const double places[] = {20, 40, 60};
   int compared = 0;
   for (int step = 0; step < 7000; ++step) {
     add(pictures[random() % 3], {places[random() % 3], 30});
-    if (step == 4500) game.lvl.Instantiate(300, 300);
-    if (step % 13 == 0 || game.lvl.num_of_uninteractable_image < 40) {
+    if (step == 4500) Instantiate(t, 300, 300);
+    if (step % 13 == 0 || game.lvl.num_of_uninteractable_image() < 40) {
       ASSERT_EQ(shownIndices(), expectedIndices()) << "step " << step;
       ++compared;
     }
@@ -155,10 +158,13 @@ TEST_F(DecorationsShownTest, FollowsTheStoreThroughCapsAndResets) {
   EXPECT_GT(compared, 500);
 }
 
-TEST_F(DecorationsShownTest, EmptyStoreDrawsNoDecoration) {
+// A new screen empties the store, and the list with it.
+TEST_F(DecorationsShownTest, EmptiedStoreDrawsNoDecoration) {
   add(opaqueA, {20, 30});
-  game.lvl.reset();
+  add(seeThrough, {40, 30});
+  Instantiate(t, 300, 300);
   EXPECT_TRUE(shownIndices().empty());
+  EXPECT_TRUE(drawnDecorations().empty());
 }
 
 }  // namespace

@@ -30,33 +30,33 @@ class CourseFlight : public CollisionTest {
   void SetUp() override {
     CollisionTest::SetUp();
     buildBareCourse(100, 572);
-    ASSERT_TRUE(game.lvl.addBox(
-        newBox(newV2(blockLeft, blockTop), newV2(blockRight, 600))));
-    ASSERT_TRUE(game.lvl.addTriangle(
-        newTriangle(newV2(slopeLeft, 540), newV2(800, 600), "top-left")));
+    ASSERT_TRUE(addBox(game.lvl, newBox(t, newV2(blockLeft, blockTop),
+                                        newV2(blockRight, 600))));
+    ASSERT_TRUE(addTriangle(
+        game.lvl,
+        newTriangle(t, newV2(slopeLeft, 540), newV2(800, 600), "top-left")));
   }
 
   // Aims, holds Space for one tick, and plays until the ball rests again
   // (or a limit of ticks). frames[0] is the ball before the strike.
   std::vector<Frame> play(double angle, double power) {
-    game.player->controls->angle = angle;
-    game.player->controls->power = power;
+    game.player.controls.angle = angle;
+    game.player.controls.power = power;
     std::vector<Frame> frames{snapshot("")};
     held = {Key::Space};
     for (int n = 0; n < 3000; ++n) {
-      ::testing::internal::CaptureStdout();
       tick();
-      frames.push_back(snapshot(::testing::internal::GetCapturedStdout()));
+      frames.push_back(snapshot(outcome.printed));
       held.clear();
-      if (game.player->isGrounded && game.player->horisonatalSpeed == 0) break;
+      if (game.player.isGrounded && game.player.horisonatalSpeed == 0) break;
     }
     return frames;
   }
 
-  static Frame snapshot(std::string printed) {
-    return {game.player->position.X,       game.player->position.Y,
-            game.player->horisonatalSpeed, game.player->verticalSpeed,
-            game.player->isGrounded,       std::move(printed)};
+  Frame snapshot(std::string printed) const {
+    const playerBall& b = game.player;
+    return {b.position.X,    b.position.Y, b.horisonatalSpeed,
+            b.verticalSpeed, b.isGrounded, std::move(printed)};
   }
 };
 
@@ -110,11 +110,17 @@ TEST_F(CourseFlight, ShotOffTheRightWallComesToRestOnTheGround) {
   EXPECT_GT(rest.x, 800);  // between the slope and the block
   EXPECT_LT(rest.x + 28, blockLeft);
 
-  // At rest it stays where it is.
+  // At rest it stays where it is: once the ball has seen the strike key
+  // released (it looks only at rest), a tick without input changes nothing
+  // and asks nothing of the host.
+  tick();
+  const GameState rested = game;
   ticks(30);
-  EXPECT_EQ(game.player->position.X, rest.x);
-  EXPECT_EQ(game.player->position.Y, rest.y);
-  EXPECT_TRUE(game.player->isGrounded);
+  EXPECT_EQ(game.player.position.X, rest.x);
+  EXPECT_EQ(game.player.position.Y, rest.y);
+  EXPECT_TRUE(game.player.isGrounded);
+  EXPECT_TRUE(game == rested);
+  EXPECT_EQ(outcome, TickOutcome{});
 }
 
 // The same shot, state at a few ticks, to catch any change of arithmetic.

@@ -9,13 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "game/levels_design.h"
+#include "game/screens/course.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/pages.h"
 #include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
 
-using GraphicSlotsTest = ScreenTest;
+class GraphicSlotsTest : public ScreenTest {
+ protected:
+  // The picture files looked up in the catalogue, but the balls': every new
+  // ball looks at its picture.
+  std::vector<std::string> slotLookups() const {
+    std::vector<std::string> out;
+    for (const std::string& path : catalogue.looked) {
+      if (path != golfBallPicture && path != tennisBallPicture) {
+        out.push_back(path);
+      }
+    }
+    return out;
+  }
+};
 
 constexpr const char* menuBackground = "images/main_menu/menu_background.png";
 
@@ -28,57 +43,57 @@ void expectIdentity(const GeoM& m) {
   EXPECT_EQ(m.ty, 0);
 }
 
-TEST_F(GraphicSlotsTest, ReloadDecodesTriangleBoxBoxBackgroundHoleInOrder) {
-  prefetchGraphics();
-  EXPECT_EQ(platform.decoded,
+TEST_F(GraphicSlotsTest, ReloadLooksAtTriangleBoxBoxBackgroundHoleInOrder) {
+  prefetchGraphics(t);
+  EXPECT_EQ(catalogue.looked,
             (std::vector<std::string>{
                 "images/main_menu/test.png", "images/main_menu/play.png",
                 "images/main_menu/play.png", menuBackground, goalPicture}));
 
-  game.slots.triangle_str = "images/level_4/triangle.png";
-  game.slots.box_str = "images/level_3/city_box_2.png";
-  game.slots.backgroung_str = "images/main_menu/purple.png";
-  platform.decoded.clear();
-  prefetchGraphics();
-  EXPECT_EQ(platform.decoded,
+  game.slots.triangle_str = pictureId("images/level_4/triangle.png");
+  game.slots.box_str = pictureId("images/level_3/city_box_2.png");
+  game.slots.backgroung_str = pictureId("images/main_menu/purple.png");
+  catalogue.looked.clear();
+  prefetchGraphics(t);
+  EXPECT_EQ(catalogue.looked,
             (std::vector<std::string>{
                 "images/level_4/triangle.png", "images/level_3/city_box_2.png",
                 "images/level_3/city_box_2.png", "images/main_menu/purple.png",
                 goalPicture}));
 }
 
-TEST_F(GraphicSlotsTest, StartUpPicturesAreTheFilesAFreshReloadDecodes) {
-  prefetchGraphics();
-  const std::set<std::string> decoded(platform.decoded.begin(),
-                                      platform.decoded.end());
+TEST_F(GraphicSlotsTest, StartUpPicturesAreTheFilesAFreshReloadLooksAt) {
+  prefetchGraphics(t);
+  const std::set<std::string> looked(catalogue.looked.begin(),
+                                     catalogue.looked.end());
   const std::vector<std::string> ahead = startUpPictures();
-  EXPECT_EQ(std::set<std::string>(ahead.begin(), ahead.end()), decoded);
-  EXPECT_EQ(ahead.size(), decoded.size());
+  EXPECT_EQ(std::set<std::string>(ahead.begin(), ahead.end()), looked);
+  EXPECT_EQ(ahead.size(), looked.size());
 }
 
 TEST_F(GraphicSlotsTest, EmptyBoxPathEmptiesBothBoxSlotsSilently) {
-  prefetchGraphics();
-  ASSERT_TRUE(game.slots.boxGraphic);
-  game.slots.box_str = "";
-  ::testing::internal::CaptureStdout();
-  prefetchGraphics();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  EXPECT_FALSE(game.slots.boxGraphic);
-  EXPECT_FALSE(game.slots.special_box_graphic);
+  prefetchGraphics(t);
+  ASSERT_TRUE(game.slots.boxGraphic.shows());
+  game.slots.box_str = noPicture;
+  prefetchGraphics(t);
+  EXPECT_EQ(setUp, TickOutcome{});
+  EXPECT_EQ(game.slots.boxGraphic, Look{});
+  EXPECT_EQ(game.slots.special_box_graphic, Look{});
 }
 
 struct BoxPathCase {
   const char* name;
-  const char* path;
+  PictureId path;
   bool readable;
 };
 
 void PrintTo(const BoxPathCase& c, std::ostream* os) { *os << c.name; }
 
+// wood1.png is made unreadable for these cases.
 const BoxPathCase boxPathCases[] = {
-    {"Readable", "images/level_2/rock.png", true},
-    {"Missing", "images/level_2/lost.png", false},
-    {"Empty", "", false},
+    {"Readable", pictureId("images/level_2/rock.png"), true},
+    {"Unreadable", pictureId("images/level_2/wood1.png"), false},
+    {"Empty", noPicture, false},
 };
 
 class BoxSlotsTest : public GraphicSlotsTest,
@@ -86,25 +101,24 @@ class BoxSlotsTest : public GraphicSlotsTest,
 
 TEST_P(BoxSlotsTest, BothBoxSlotsHoldTheSameFile) {
   const BoxPathCase& c = GetParam();
-  platform.sizes["images/level_2/rock.png"] = {37, 41};
-  platform.missing.insert("images/level_2/lost.png");
+  catalogue.sizes["images/level_2/rock.png"] = {37, 41};
+  catalogue.missing.insert("images/level_2/wood1.png");
   game.slots.box_str = c.path;
-  prefetchGraphics();
+  prefetchGraphics(t);
 
   if (!c.readable) {
-    EXPECT_FALSE(game.slots.boxGraphic);
-    EXPECT_FALSE(game.slots.special_box_graphic);
+    EXPECT_EQ(game.slots.boxGraphic, Look{});
+    EXPECT_EQ(game.slots.special_box_graphic, Look{});
     return;
   }
-  ASSERT_TRUE(game.slots.boxGraphic);
-  ASSERT_TRUE(game.slots.special_box_graphic);
-  EXPECT_EQ(game.slots.boxGraphic->width, 37);
-  EXPECT_EQ(game.slots.boxGraphic->height, 41);
-  EXPECT_EQ(game.slots.special_box_graphic->width, 37);
-  EXPECT_EQ(game.slots.special_box_graphic->height, 41);
-  EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(10, 10))->Graphic), c.path);
-  EXPECT_EQ(pictureSource(newSpecialBox(newV2(0, 0), newV2(10, 10)).Graphic),
-            c.path);
+  const Look expected{.kind = Look::Kind::picture,
+                      .picture = c.path,
+                      .width = 37,
+                      .height = 41};
+  EXPECT_EQ(game.slots.boxGraphic, expected);
+  EXPECT_EQ(game.slots.special_box_graphic, expected);
+  EXPECT_EQ(newBox(t, newV2(0, 0), newV2(10, 10))->Graphic, expected);
+  EXPECT_EQ(newSpecialBox(t, newV2(0, 0), newV2(10, 10)).Graphic, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BoxSlotsTest, ::testing::ValuesIn(boxPathCases),
@@ -113,50 +127,54 @@ INSTANTIATE_TEST_SUITE_P(Paths, BoxSlotsTest, ::testing::ValuesIn(boxPathCases),
                          });
 
 TEST_F(GraphicSlotsTest, NewBoxPathTakesEffectOnlyAtTheNextReload) {
-  game.slots.box_str = "images/level_2/rock.png";
-  prefetchGraphics();
-  game.slots.box_str = "images/level_2/wood1.png";
-  platform.decoded.clear();
+  game.slots.box_str = pictureId("images/level_2/rock.png");
+  prefetchGraphics(t);
+  game.slots.box_str = pictureId("images/level_2/wood1.png");
+  catalogue.looked.clear();
 
-  EXPECT_EQ(pictureSource(newBox(newV2(0, 0), newV2(100, 100))->Graphic),
+  EXPECT_EQ(pictureSource(newBox(t, newV2(0, 0), newV2(100, 100))->Graphic),
             "images/level_2/rock.png");
-  EXPECT_EQ(pictureSource(newSpecialBox(newV2(0, 0), newV2(100, 100)).Graphic),
-            "images/level_2/rock.png");
-  EXPECT_TRUE(platform.decoded.empty());
+  EXPECT_EQ(
+      pictureSource(newSpecialBox(t, newV2(0, 0), newV2(100, 100)).Graphic),
+      "images/level_2/rock.png");
+  // The pieces take the slot's picture as it is: they look at no file.
+  EXPECT_TRUE(catalogue.looked.empty());
 }
 
-// A hovered menu makes the same picture at the same place every tick: the
-// copy it gets shares the picture and options made the first time.
+// A hovered menu makes the same picture at the same place every tick. A
+// decoration is a value of its picture and place: made again there, even
+// after a reload of the slot, it is the same value (so the one drawn last
+// can stand for the others); elsewhere only the place differs.
 struct MadeAgainCase {
   const char* name;
-  bool reload;    // the slot reloaded in between (a new decoded picture here)
+  bool reload;    // the slot reloaded in between
   double otherX;  // where the second one goes
-  bool shared;
+  bool same;
 };
 
 void PrintTo(const MadeAgainCase& c, std::ostream* os) { *os << c.name; }
 
 const MadeAgainCase madeAgainCases[] = {
-    {"SamePictureSamePlaceIsShared", false, 20, true},
-    {"SamePictureOtherPlaceIsNew", false, 21, false},
-    {"ReloadedSlotIsNew", true, 20, false},
+    {"SamePictureSamePlaceIsTheSame", false, 20, true},
+    {"SamePictureOtherPlaceDiffers", false, 21, false},
+    {"ReloadedSlotIsTheSame", true, 20, true},
 };
 
 class MadeAgainTest : public GraphicSlotsTest,
                       public ::testing::WithParamInterface<MadeAgainCase> {};
 
-TEST_P(MadeAgainTest, SpecialBoxIsMadeOncePerPictureAndPlace) {
+TEST_P(MadeAgainTest, SpecialBoxIsAValueOfItsPictureAndPlace) {
   const MadeAgainCase& c = GetParam();
-  game.slots.box_str = "images/level_2/rock.png";
-  prefetchGraphics();
-  const uninteractableImage first = newSpecialBox({20, 30}, {40, 50});
-  if (c.reload) prefetchGraphics();
+  game.slots.box_str = pictureId("images/level_2/rock.png");
+  prefetchGraphics(t);
+  const uninteractableImage first = newSpecialBox(t, {20, 30}, {40, 50});
+  if (c.reload) prefetchGraphics(t);
   const uninteractableImage second =
-      newSpecialBox({c.otherX, 30}, {c.otherX + 20, 50});
+      newSpecialBox(t, {c.otherX, 30}, {c.otherX + 20, 50});
 
-  ASSERT_TRUE(first.Graphic && second.Graphic && second.Opts);
-  EXPECT_EQ(first.Graphic == second.Graphic, c.shared);
-  EXPECT_EQ(first.Opts == second.Opts, c.shared);
+  ASSERT_TRUE(first.Graphic.shows() && second.Graphic.shows() && second.Opts);
+  EXPECT_EQ(first == second, c.same);
+  EXPECT_EQ(first.Graphic, second.Graphic);
   EXPECT_EQ(pictureSource(second.Graphic), "images/level_2/rock.png");
   EXPECT_EQ(second.Opts->geoM.tx, c.otherX);
   EXPECT_EQ(second.Opts->geoM.ty, 30);
@@ -171,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every screen builder, and what the hole slot reloads from while it runs.
 struct ScreenCase {
   const char* name;
-  void (*build)();
+  void (*build)(Tick&);
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -188,18 +206,21 @@ class HoleSlotTest : public GraphicSlotsTest,
 
 TEST_P(HoleSlotTest, HoleSlotAlwaysReloadsTheGoalPicture) {
   startAtMenu();
-  platform.decoded.clear();
-  GetParam().build();
+  catalogue.looked.clear();
+  GetParam().build(t);
 
-  // Each reload decodes five files, the hole's last.
-  ASSERT_FALSE(platform.decoded.empty());
-  ASSERT_EQ(platform.decoded.size() % 5, 0u);
-  for (std::size_t i = 4; i < platform.decoded.size(); i += 5) {
-    EXPECT_EQ(platform.decoded[i], goalPicture) << "decode " << i;
+  // Each reload looks at five files, the hole's last.
+  const std::vector<std::string> looked = slotLookups();
+  ASSERT_FALSE(looked.empty());
+  ASSERT_EQ(looked.size() % 5, 0u);
+  for (std::size_t i = 4; i < looked.size(); i += 5) {
+    EXPECT_EQ(looked[i], goalPicture) << "lookup " << i;
   }
+  EXPECT_EQ(game.slots.hole_str, pictureId(goalPicture));
+  EXPECT_EQ(pictureSource(game.slots.holeGraphic), goalPicture);
   if (game.screen.level_num != 0) {
     ASSERT_TRUE(game.lvl.hole);
-    EXPECT_EQ(pictureSource(game.lvl.hole->Graphic), goalPicture);
+    EXPECT_EQ(game.lvl.hole->Graphic, game.slots.holeGraphic);
   }
 }
 
@@ -210,48 +231,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, HoleSlotTest,
                          });
 
 TEST_F(GraphicSlotsTest, UnreadableBackgroundKeepsTheOneShown) {
+  constexpr const char* unreadable =
+      "images/level_5/fifth_level_background.png";
   startAtMenu();
-  const PictureRef shown = game.slots.backgroundImage.Graphic;
+  const Look shown = game.slots.backgroundImage.Graphic;
   ASSERT_EQ(pictureSource(shown), menuBackground);
-  platform.missing.insert("images/level_9/none.png");
-  game.slots.backgroung_str = "images/level_9/none.png";
-  prefetchGraphics();
+  catalogue.missing.insert(unreadable);
+  game.slots.backgroung_str = pictureId(unreadable);
+  prefetchGraphics(t);
 
   EXPECT_EQ(game.slots.backgroundImage.Graphic, shown);
   ASSERT_TRUE(game.slots.backgroundImage.Opts);
   expectIdentity(game.slots.backgroundImage.Opts->geoM);
   forgetRecords();
   tick();
-  ASSERT_FALSE(platform.draws.empty());
-  EXPECT_EQ(platform.draws.front().source, menuBackground);
+  ASSERT_FALSE(screen.draws.empty());
+  EXPECT_EQ(screen.draws.front().source, menuBackground);
 }
 
 TEST_F(GraphicSlotsTest, UnreadableFirstBackgroundIsPlainBlackScreen) {
-  platform.missing.insert(menuBackground);
-  prefetchGraphics();
+  catalogue.missing.insert(menuBackground);
+  prefetchGraphics(t);
 
-  ASSERT_TRUE(game.slots.backgroundImage.Graphic);
-  const auto& picture =
-      static_cast<const FakePicture&>(*game.slots.backgroundImage.Graphic);
-  EXPECT_EQ(picture.width(), 1200);
-  EXPECT_EQ(picture.height(), 600);
-  EXPECT_EQ(picture.source, "blank");
-  EXPECT_EQ(picture.fillColor.r, 0);
-  EXPECT_EQ(picture.fillColor.g, 0);
-  EXPECT_EQ(picture.fillColor.b, 0);
-  EXPECT_EQ(picture.fillColor.a, 255);
+  EXPECT_EQ(game.slots.backgroundImage.Graphic, solidLook(1200, 600, black));
   ASSERT_TRUE(game.slots.backgroundImage.Opts);
   expectIdentity(game.slots.backgroundImage.Opts->geoM);
+  // The first tick draws it: a black rectangle over the whole screen.
+  startAtMenu();
+  ASSERT_FALSE(screen.draws.empty());
+  const DrawCall& first = screen.draws.front();
+  EXPECT_EQ(first.source, "solid");
+  EXPECT_EQ(first.width, 1200);
+  EXPECT_EQ(first.height, 600);
+  EXPECT_EQ(first.color, black);
+  expectIdentity(first.geoM);
 }
 
 TEST_F(GraphicSlotsTest, BackgroundIsDrawnFirstAtItsOwnSizeFromTheCorner) {
   startAtMenu();
-  platform.sizes["images/level_3/third_level_background.png"] = {1200, 600};
-  set_third_level();
+  catalogue.sizes["images/level_3/third_level_background.png"] = {1200, 600};
+  set_third_level(t);
   forgetRecords();
   tick();
-  ASSERT_FALSE(platform.draws.empty());
-  const DrawCall& first = platform.draws.front();
+  ASSERT_FALSE(screen.draws.empty());
+  const DrawCall& first = screen.draws.front();
   EXPECT_EQ(first.source, "images/level_3/third_level_background.png");
   EXPECT_EQ(first.width, 1200);
   EXPECT_EQ(first.height, 600);

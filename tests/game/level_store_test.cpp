@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,49 +11,55 @@
 #include "game/level.h"
 #include "game/state.h"
 #include "support/ball_helpers.h"
+#include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
 
 class LevelStoreTest : public BareCourseTest {
  protected:
-  // A decoration as the menus make them: the picture of `path` at `at`.
-  static uninteractableImage decoration(const std::string& path, vector2 at) {
-    game.slots.box_str = path;
-    prefetchGraphics();
-    return newSpecialBox(at, vector2{at.X + 10, at.Y + 10});
+  // A decoration as the menus make them: the picture `id` at `at`.
+  uninteractableImage decoration(PictureId id, vector2 at) {
+    game.slots.box_str = id;
+    prefetchGraphics(t);
+    return newSpecialBox(t, at, vector2{at.X + 10, at.Y + 10});
   }
 
-  static std::string sourceOf(const PictureRef& p) {
-    return p ? static_cast<const FakePicture&>(*p).source : "none";
+  // The number the next piece added to the store gets.
+  std::int16_t nextPiece() const {
+    return static_cast<std::int16_t>(game.lvl.pieces.size());
   }
 
-  static void expectSortedAndComplete() {
-    const std::int64_t n = game.lvl.NumOfShapes;
-    ASSERT_EQ(static_cast<std::int64_t>(game.lvl.ShapeTypes.size()), n);
-    for (std::int64_t i = 0; i < n; ++i) {
-      ASSERT_NE(game.lvl.MaxSortedShapes[i], nullptr) << i;
-      ASSERT_NE(game.lvl.MinSortedShapes[i], nullptr) << i;
-      const bool isBox = std::dynamic_pointer_cast<box>(
-                             game.lvl.MaxSortedShapes[i]) != nullptr;
-      EXPECT_EQ(game.lvl.ShapeTypes[i], isBox ? 'B' : 'T') << i;
-      if (i > 0) {
-        EXPECT_LE(game.lvl.MaxSortedShapes[i - 1]->getMax().X,
-                  game.lvl.MaxSortedShapes[i]->getMax().X);
-        EXPECT_LE(game.lvl.MinSortedShapes[i - 1]->getMin().X,
-                  game.lvl.MinSortedShapes[i]->getMin().X);
-      }
-      EXPECT_EQ(std::count(game.lvl.MinSortedShapes.begin(),
-                           game.lvl.MinSortedShapes.begin() + n,
-                           game.lvl.MaxSortedShapes[i]),
-                1);
+  // Both sorted arrays hold every piece's number once, in edge order, and
+  // the kinds follow the right-edge order.
+  void expectSortedAndComplete() const {
+    const level& l = game.lvl;
+    const std::int64_t n = l.NumOfShapes();
+    ASSERT_EQ(static_cast<std::int64_t>(l.ShapeTypes.size()), n);
+    ASSERT_EQ(static_cast<std::int64_t>(l.MaxSortedShapes.size()), n);
+    ASSERT_EQ(static_cast<std::int64_t>(l.MinSortedShapes.size()), n);
+    for (std::int16_t piece = 0; piece < n; ++piece) {
+      EXPECT_EQ(
+          std::count(l.MaxSortedShapes.begin(), l.MaxSortedShapes.end(), piece),
+          1)
+          << piece;
+      EXPECT_EQ(
+          std::count(l.MinSortedShapes.begin(), l.MinSortedShapes.end(), piece),
+          1)
+          << piece;
     }
-    for (std::int64_t i = n; i < maxLevelObjects; ++i) {
-      ASSERT_EQ(game.lvl.MaxSortedShapes[i], nullptr) << i;
-      ASSERT_EQ(game.lvl.MinSortedShapes[i], nullptr) << i;
+    for (std::int64_t i = 0; i < n; ++i) {
+      const bool isBox = kindOf(l.maxSorted(i)) == ShapeKind::box;
+      EXPECT_EQ(l.ShapeTypes[i], isBox ? 'B' : 'T') << i;
+      if (i > 0) {
+        EXPECT_LE(getMax(l.maxSorted(i - 1)).X, getMax(l.maxSorted(i)).X);
+        EXPECT_LE(getMin(l.minSorted(i - 1)).X, getMin(l.minSorted(i)).X);
+      }
     }
   }
 };
+
+constexpr PictureId menuPicture = pictureId("images/main_menu/menu.png");
 
 // --- Instantiate
 // ---------------------------------------------------------------
@@ -76,15 +82,16 @@ TEST_P(InstantiateBallTest, MenusParkTheBallOffScreenCoursesUseTheStart) {
   game.screen.level_num = c.levelNumber;
   game.screen.shotsTaken = 7;
 
-  game.lvl.Instantiate(100, 72);
+  Instantiate(t, 100, 72);
 
-  ASSERT_NE(game.player, nullptr);
-  EXPECT_FALSE(game.player->isGhost);
-  EXPECT_TRUE(game.player->isGrounded);
-  EXPECT_EQ(game.player->position.X, c.expectedPosition.X);
-  EXPECT_EQ(game.player->position.Y, c.expectedPosition.Y);
+  EXPECT_EQ(game.player,
+            makePlayer(t, c.expectedPosition.X, c.expectedPosition.Y, str_2));
+  EXPECT_FALSE(game.player.isGhost);
+  EXPECT_TRUE(game.player.isGrounded);
+  EXPECT_EQ(game.player.position.X, c.expectedPosition.X);
+  EXPECT_EQ(game.player.position.Y, c.expectedPosition.Y);
   EXPECT_EQ(game.screen.shotsTaken, c.expectedShots);
-  EXPECT_EQ(sourceOf(game.player->graphic), "images/main_menu/golf-ball.png");
+  EXPECT_EQ(pictureSource(game.player.graphic), golfBallPicture);
   EXPECT_EQ(game.screen.level_num, c.levelNumber);
 }
 
@@ -102,24 +109,32 @@ TEST_F(LevelStoreTest, InstantiateLeavesOnlyTheFourBoundaryBoxes) {
   // A store with leftovers of another screen.
   game.screen.levelIsInstantiating = false;
   game.screen.level_num = 1;
-  game.lvl.Instantiate(100, 72);
-  game.slots.box_str = "images/level_1/ice.png";
-  prefetchGraphics();
-  game.lvl.addBox(newBox({400, 300}, {500, 400}));
-  game.lvl.addTriangle(newTriangle({0, 0}, {100, 100}, "top-left"));
-  game.lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
-  game.lvl.hole = newHole({700, 500}, {750, 520});
-  game.slots.box_str = "images/main_menu/play.png";
+  Instantiate(t, 100, 72);
+  game.slots.box_str = pictureId("images/level_1/ice.png");
+  prefetchGraphics(t);
+  addBox(game.lvl, newBox(t, {400, 300}, {500, 400}));
+  addTriangle(game.lvl, newTriangle(t, {0, 0}, {100, 100}, "top-left"));
+  add_uninteractable_image(game.lvl, decoration(menuPicture, {5, 5}));
+  game.lvl.hole = newHole(t, {700, 500}, {750, 520});
+  game.slots.box_str = pictureId("images/main_menu/play.png");
 
-  game.lvl.Instantiate(100, 72);
+  Instantiate(t, 100, 72);
 
-  EXPECT_EQ(game.slots.box_str, "");
-  EXPECT_EQ(game.lvl.hole, nullptr);
-  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 0);
-  EXPECT_EQ(game.lvl.uninteractable_image_array[0].Graphic, nullptr);
-  EXPECT_EQ(game.lvl.NumOfShapes, 4);
+  EXPECT_EQ(game.slots.box_str, noPicture);
+  EXPECT_FALSE(game.lvl.hole);
+  EXPECT_EQ(game.lvl.num_of_uninteractable_image(), 0);
+  EXPECT_TRUE(game.lvl.uninteractable_image_array.empty());
+  EXPECT_TRUE(game.lvl.decorationsShown.empty());
+  EXPECT_EQ(game.lvl.NumOfShapes(), 4);
   EXPECT_EQ(game.lvl.ShapeTypes, "BBBB");
   expectSortedAndComplete();
+  // Nothing of the leftovers stays: the store is the one a fresh game gets.
+  GameState fresh;
+  fresh.screen = game.screen;
+  TickOutcome freshOutcome;
+  Tick freshTick{fresh, catalogue, freshOutcome};
+  Instantiate(freshTick, 100, 72);
+  EXPECT_TRUE(game.lvl == fresh.lvl);
 
   struct Expected {
     double minX, minY, maxX, maxY;
@@ -134,21 +149,17 @@ TEST_F(LevelStoreTest, InstantiateLeavesOnlyTheFourBoundaryBoxes) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     for (const auto& [s, e] :
-         {std::pair{game.lvl.MaxSortedShapes[i], byRightEdge[i]},
-          std::pair{game.lvl.MinSortedShapes[i], byLeftEdge[i]}}) {
-      EXPECT_EQ(s->getMin().X, e.minX);
-      EXPECT_EQ(s->getMin().Y, e.minY);
-      EXPECT_EQ(s->getMax().X, e.maxX);
-      EXPECT_EQ(s->getMax().Y, e.maxY);
+         {std::pair{&game.lvl.maxSorted(i), byRightEdge[i]},
+          std::pair{&game.lvl.minSorted(i), byLeftEdge[i]}}) {
+      EXPECT_EQ(getMin(*s).X, e.minX);
+      EXPECT_EQ(getMin(*s).Y, e.minY);
+      EXPECT_EQ(getMax(*s).X, e.maxX);
+      EXPECT_EQ(getMax(*s).Y, e.maxY);
       // The box slot was emptied, so every boundary box is plain white.
-      const auto& picture = static_cast<const FakePicture&>(*s->getGraphic());
-      EXPECT_EQ(picture.source, "blank");
-      EXPECT_EQ(picture.width(), e.pictureWidth);
-      EXPECT_EQ(picture.height(), e.pictureHeight);
-      EXPECT_EQ(picture.fillColor.r, 255);
-      EXPECT_EQ(picture.fillColor.a, 255);
-      EXPECT_EQ(s->getOpts().geoM.tx, e.minX);
-      EXPECT_EQ(s->getOpts().geoM.ty, e.minY);
+      EXPECT_EQ(getGraphic(*s),
+                solidLook(e.pictureWidth, e.pictureHeight, white));
+      EXPECT_EQ(getOpts(*s).geoM.tx, e.minX);
+      EXPECT_EQ(getOpts(*s).geoM.ty, e.minY);
     }
   }
 }
@@ -167,15 +178,17 @@ class InsertTest : public LevelStoreTest,
 // A shape whose edge equals stored edges goes after all of them.
 TEST_P(InsertTest, BoxGoesAfterEveryShapeWithAnEqualEdge) {
   const InsertCase& c = GetParam();
-  game.lvl.Instantiate(100, 100);
-  auto added = newBox(c.min, c.max);
+  Instantiate(t, 100, 100);
+  const auto added = newBox(t, c.min, c.max);
+  const std::int16_t number = nextPiece();
 
-  game.lvl.addBox(added);
+  EXPECT_TRUE(addBox(game.lvl, added));
 
-  EXPECT_EQ(game.lvl.NumOfShapes, 5);
+  EXPECT_EQ(game.lvl.NumOfShapes(), 5);
   EXPECT_EQ(game.lvl.ShapeTypes, "BBBBB");
-  EXPECT_EQ(game.lvl.MaxSortedShapes[c.rightEdgeIndex], added);
-  EXPECT_EQ(game.lvl.MinSortedShapes[c.leftEdgeIndex], added);
+  EXPECT_EQ(game.lvl.pieces[number], shape(*added));
+  EXPECT_EQ(game.lvl.MaxSortedShapes[c.rightEdgeIndex], number);
+  EXPECT_EQ(game.lvl.MinSortedShapes[c.leftEdgeIndex], number);
   expectSortedAndComplete();
 }
 
@@ -194,104 +207,107 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelStoreTest, ShapesWithTheSameRightEdgeKeepTheirOrderOfAddition) {
   for (const bool triangleFirst : {true, false}) {
     SCOPED_TRACE(triangleFirst ? "triangle first" : "box first");
-    game.lvl.Instantiate(100, 100);
-    auto t = newTriangle({600, 100}, {700, 200}, "top-left");
-    auto b = newBox({650, 300}, {700, 400});
+    Instantiate(t, 100, 100);
+    const auto tr = newTriangle(t, {600, 100}, {700, 200}, "top-left");
+    const auto b = newBox(t, {650, 300}, {700, 400});
+    const std::int16_t first = nextPiece();
     if (triangleFirst) {
-      game.lvl.addTriangle(t);
-      game.lvl.addBox(b);
+      addTriangle(game.lvl, tr);
+      addBox(game.lvl, b);
     } else {
-      game.lvl.addBox(b);
-      game.lvl.addTriangle(t);
+      addBox(game.lvl, b);
+      addTriangle(game.lvl, tr);
     }
-    const std::shared_ptr<shape> first =
-        triangleFirst ? std::shared_ptr<shape>(t) : std::shared_ptr<shape>(b);
     EXPECT_EQ(game.lvl.MaxSortedShapes[1], first);
+    EXPECT_EQ(game.lvl.MaxSortedShapes[2], first + 1);
     EXPECT_EQ(game.lvl.ShapeTypes, triangleFirst ? "BTBBBB" : "BBTBBB");
     expectSortedAndComplete();
   }
 }
 
 TEST_F(LevelStoreTest, StoreRefusesShapesBeyondItsCapacity) {
-  game.lvl.Instantiate(100, 100);
-  game.lvl.add_uninteractable_image(decoration("images/a.png", {5, 5}));
-  while (game.lvl.NumOfShapes < maxLevelObjects) {
-    const double x = 10.0 * static_cast<double>(game.lvl.NumOfShapes);
-    game.lvl.addBox(newBox({x, 100}, {x + 5, 105}));
+  Instantiate(t, 100, 100);
+  add_uninteractable_image(game.lvl, decoration(menuPicture, {5, 5}));
+  while (game.lvl.NumOfShapes() < maxLevelObjects) {
+    const double x = 10.0 * static_cast<double>(game.lvl.NumOfShapes());
+    ASSERT_TRUE(addBox(game.lvl, newBox(t, {x, 100}, {x + 5, 105})));
   }
-  ASSERT_EQ(game.lvl.NumOfShapes, maxLevelObjects);
-  const std::shared_ptr<shape> lastByRightEdge =
-      game.lvl.MaxSortedShapes[maxLevelObjects - 1];
-  const std::shared_ptr<shape> firstByLeftEdge = game.lvl.MinSortedShapes[0];
+  ASSERT_EQ(game.lvl.NumOfShapes(), maxLevelObjects);
+  const level full = game.lvl;
 
   // The newcomer would go first in both arrays.
-  game.lvl.addBox(newBox({-50, 0}, {-10, 10}));
+  EXPECT_FALSE(addBox(game.lvl, newBox(t, {-50, 0}, {-10, 10})));
+  EXPECT_FALSE(
+      addTriangle(game.lvl, newTriangle(t, {-50, 0}, {-10, 10}, "top-left")));
 
-  EXPECT_EQ(game.lvl.NumOfShapes, maxLevelObjects);
+  EXPECT_EQ(game.lvl, full);
+  EXPECT_EQ(game.lvl.NumOfShapes(), maxLevelObjects);
   EXPECT_EQ(game.lvl.ShapeTypes.size(),
             static_cast<std::size_t>(maxLevelObjects));
-  EXPECT_EQ(game.lvl.MaxSortedShapes[maxLevelObjects - 1], lastByRightEdge);
-  EXPECT_EQ(game.lvl.MinSortedShapes[0], firstByLeftEdge);
-  EXPECT_EQ(game.lvl.MaxSortedShapes[0]->getMax().X, 0);
-  EXPECT_EQ(game.lvl.num_of_uninteractable_image, 1);
-  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[0].Graphic),
-            "images/a.png");
-  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[1].Graphic), "none");
+  EXPECT_EQ(getMax(game.lvl.maxSorted(0)).X, 0);
+  ASSERT_EQ(game.lvl.num_of_uninteractable_image(), 1);
+  EXPECT_EQ(pictureSource(game.lvl.uninteractable_image_array[0].Graphic),
+            picturePath(menuPicture));
 }
 
 // --- Decorations ------------------------------------------------------------
 
 TEST_F(LevelStoreTest, DecorationsAreKeptAndDrawnInOrderAfterTheShapes) {
+  constexpr const char* first = "images/main_menu/purple.png";
+  constexpr const char* second = "images/main_menu/grid.png";
   startBareCourse(300, 300);
-  game.lvl.add_uninteractable_image(decoration("images/first.png", {20, 20}));
-  game.lvl.add_uninteractable_image(decoration("images/second.png", {20, 20}));
+  add_uninteractable_image(game.lvl, decoration(pictureId(first), {20, 20}));
+  add_uninteractable_image(game.lvl, decoration(pictureId(second), {20, 20}));
 
-  ASSERT_EQ(game.lvl.num_of_uninteractable_image, 2);
-  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[0].Graphic),
-            "images/first.png");
-  EXPECT_EQ(sourceOf(game.lvl.uninteractable_image_array[1].Graphic),
-            "images/second.png");
+  ASSERT_EQ(game.lvl.num_of_uninteractable_image(), 2);
+  EXPECT_EQ(pictureSource(game.lvl.uninteractable_image_array[0].Graphic),
+            first);
+  EXPECT_EQ(pictureSource(game.lvl.uninteractable_image_array[1].Graphic),
+            second);
 
-  platform.draws.clear();
+  screen.forget();
   tick();
   std::vector<std::string> order;
-  for (const DrawCall& d : platform.draws) order.push_back(d.source);
+  for (const DrawCall& d : screen.draws) order.push_back(d.source);
   const auto at = [&](const std::string& s) {
     return std::find(order.begin(), order.end(), s) - order.begin();
   };
   const auto lastShape =
-      std::find(order.rbegin(), order.rend(), "blank").base() - order.begin();
-  EXPECT_EQ(std::count(order.begin(), order.end(), "blank"), 4);
-  EXPECT_EQ(at("images/first.png"), lastShape);
-  EXPECT_EQ(at("images/second.png"), lastShape + 1);
+      std::find(order.rbegin(), order.rend(), "solid").base() - order.begin();
+  EXPECT_EQ(std::count(order.begin(), order.end(), "solid"), 4);
+  EXPECT_EQ(at(first), lastShape);
+  EXPECT_EQ(at(second), lastShape + 1);
 }
 
 // A long hover on the menu appends pictures at a few places every tick; the
 // full list must keep showing the newest picture at each place.
 TEST_F(LevelStoreTest, FullDecorationListKeepsTheNewestPictureAtEachPlace) {
   game.screen.level_num = 0;
-  game.lvl.Instantiate(100, 100);
+  Instantiate(t, 100, 100);
   const vector2 fixed[] = {{1140, 10}, {565, 190}};
   const vector2 hovered[] = {{1000, 60}, {1000, 120}, {1000, 180}};
-  game.lvl.add_uninteractable_image(decoration("images/menu.png", fixed[0]));
-  game.lvl.add_uninteractable_image(decoration("images/play.png", fixed[1]));
+  add_uninteractable_image(game.lvl, decoration(menuPicture, fixed[0]));
+  add_uninteractable_image(
+      game.lvl, decoration(pictureId("images/main_menu/play.png"), fixed[1]));
 
   const auto samePlace = [](const uninteractableImage& u, vector2 at) {
     return u.Opts && u.Opts->geoM.tx == at.X && u.Opts->geoM.ty == at.Y;
   };
-  const char* pictures[] = {"images/selected.png", "images/unselected.png"};
-  PictureRef newest[3];
+  const PictureId pictures[] = {
+      pictureId("images/buttons/buttons_selected/levels.png"),
+      pictureId("images/buttons/buttons_unselected/levels.png")};
+  Look newest[3];
   for (int round = 0; round < 1500; ++round) {
     for (int p = 0; p < 3; ++p) {
       const uninteractableImage u =
           decoration(pictures[(round / 7 + p) % 2], hovered[p]);
       newest[p] = u.Graphic;
-      game.lvl.add_uninteractable_image(u);
-      ASSERT_LE(game.lvl.num_of_uninteractable_image, maxLevelObjects);
+      add_uninteractable_image(game.lvl, u);
+      ASSERT_LE(game.lvl.num_of_uninteractable_image(), maxLevelObjects);
     }
   }
 
-  const std::int64_t n = game.lvl.num_of_uninteractable_image;
+  const std::int64_t n = game.lvl.num_of_uninteractable_image();
   const auto begin = game.lvl.uninteractable_image_array.begin();
   for (int p = 0; p < 3; ++p) {
     SCOPED_TRACE(p);

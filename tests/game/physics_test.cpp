@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/ball.h"
+#include "game/collision_detection.h"
 #include "game/state.h"
 #include "support/ball_helpers.h"
 
@@ -14,34 +16,35 @@ namespace {
 
 constexpr double pi = 3.141592653589793;
 
-using PhysicsTest = BareCourseTest;
-
-// A ball that only simulates, like a preview ball, in the air.
-std::unique_ptr<ball> flyingGhost(double x = 0, double y = 0) {
-  auto g = makeBall(x, y, true, previewPicture);
-  g->isGrounded = false;
-  return g;
-}
+class PhysicsTest : public BareCourseTest {
+ protected:
+  // A ball that only simulates, like a preview ball, in the air.
+  ball flyingGhost(double x = 0, double y = 0) {
+    ball g = makeGhost(t, x, y, pictureId(previewPicture));
+    g.isGrounded = false;
+    return g;
+  }
+};
 
 // --- Strike ---------------------------------------------------------------
 
 TEST_F(PhysicsTest, HitAddsToTheSpeedsAndGivesTheGhostTheSameKick) {
   startBareCourse(300, 300);
-  ball& ghost = *game.player->collisonGhost;
-  game.player->horisonatalSpeed = 2;
-  game.player->verticalSpeed = 1;
+  ball& ghost = game.player.collisonGhost;
+  game.player.horisonatalSpeed = 2;
+  game.player.verticalSpeed = 1;
   ghost.horisonatalSpeed = -1;
   ghost.verticalSpeed = 0.5;
   game.world.useGroundFriction = true;
 
   // 30 degrees up and to the right with power 2: (sqrt 3, 1).
-  game.player->hit(pi / 6, 2);
+  hit(t, game.player, pi / 6, 2);
 
-  EXPECT_NEAR(game.player->horisonatalSpeed, 2 + std::sqrt(3.0), 1e-12);
-  EXPECT_NEAR(game.player->verticalSpeed, 2, 1e-12);
+  EXPECT_NEAR(game.player.horisonatalSpeed, 2 + std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(game.player.verticalSpeed, 2, 1e-12);
   EXPECT_NEAR(ghost.horisonatalSpeed, -1 + std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(ghost.verticalSpeed, 1.5, 1e-12);
-  EXPECT_FALSE(game.player->isGrounded);
+  EXPECT_FALSE(game.player.isGrounded);
   EXPECT_FALSE(ghost.isGrounded);
   EXPECT_FALSE(game.world.useGroundFriction);
 }
@@ -65,15 +68,15 @@ TEST_P(NaturalForcesTest, OneTickOfGravityAndFriction) {
   game.world.airFrictionStrenght = 0.002;
   game.world.groundFrictionStrenght = 0.05;
   game.world.useGroundFriction = c.groundFriction;
-  auto b = flyingGhost();
-  b->isGrounded = c.grounded;
-  b->verticalSpeed = c.vertical;
-  b->horisonatalSpeed = c.horizontal;
+  ball b = flyingGhost();
+  b.isGrounded = c.grounded;
+  b.verticalSpeed = c.vertical;
+  b.horisonatalSpeed = c.horizontal;
 
-  b->applyNaturalForces();
+  applyNaturalForces(t, b);
 
-  EXPECT_NEAR(b->verticalSpeed, c.expectedVertical, 1e-12);
-  EXPECT_NEAR(b->horisonatalSpeed, c.expectedHorizontal, 1e-12);
+  EXPECT_NEAR(b.verticalSpeed, c.expectedVertical, 1e-12);
+  EXPECT_NEAR(b.horisonatalSpeed, c.expectedHorizontal, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,19 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, FallingSpeedStopsGrowingAtTheFirstValueAtOrBelowMinus40) {
-  auto b = flyingGhost();
+  ball b = flyingGhost();
   int steps = 0;
-  double previous = b->verticalSpeed;
+  double previous = b.verticalSpeed;
   for (int i = 0; i < 1000; ++i) {
-    b->applyNaturalForces();
-    if (b->verticalSpeed == previous) break;
+    applyNaturalForces(t, b);
+    if (b.verticalSpeed == previous) break;
     EXPECT_GT(previous, -40);
-    previous = b->verticalSpeed;
+    previous = b.verticalSpeed;
     ++steps;
   }
   EXPECT_EQ(steps, 400);
-  EXPECT_LE(b->verticalSpeed, -40);
-  EXPECT_NEAR(b->verticalSpeed, -40, 1e-9);
+  EXPECT_LE(b.verticalSpeed, -40);
+  EXPECT_NEAR(b.verticalSpeed, -40, 1e-9);
 }
 
 // --- Moving ----------------------------------------------------------------
@@ -117,16 +120,16 @@ class DeadBandTest
 
 TEST_P(DeadBandTest, SlowHorizontalSpeedBecomesZeroOnMove) {
   const auto [speed, expected] = GetParam();
-  auto b = flyingGhost(100, 200);
-  b->horisonatalSpeed = speed;
-  b->verticalSpeed = 0.5;
+  ball b = flyingGhost(100, 200);
+  b.horisonatalSpeed = speed;
+  b.verticalSpeed = 0.5;
 
-  b->move();
+  move(t, b);
 
-  EXPECT_EQ(b->horisonatalSpeed, expected);
-  EXPECT_EQ(b->position.X, 100 + expected);
-  EXPECT_EQ(b->position.Y, 199.5);
-  EXPECT_EQ(b->opts.geoM.tx, 100 + expected);
+  EXPECT_EQ(b.horisonatalSpeed, expected);
+  EXPECT_EQ(b.position.X, 100 + expected);
+  EXPECT_EQ(b.position.Y, 199.5);
+  EXPECT_EQ(b.opts.geoM.tx, 100 + expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgesAreKept, DeadBandTest,
@@ -155,13 +158,13 @@ TEST_P(VerticalBounceTest, HalvesAndReversesUnlessItLands) {
   const VerticalBounceCase& c = GetParam();
   startBareCourse(300, 300);
   game.world.useGroundFriction = false;
-  auto ghost = flyingGhost();
-  ball& b = c.ghost ? *ghost : *game.player;
+  ball ghost = flyingGhost();
+  ball& b = c.ghost ? ghost : game.player;
   b.isGrounded = false;
   b.verticalSpeed = c.vertical;
   b.horisonatalSpeed = c.horizontal;
 
-  b.verticalBounce();
+  verticalBounce(t, b);
 
   EXPECT_DOUBLE_EQ(b.verticalSpeed, c.expectedVertical);
   EXPECT_EQ(b.horisonatalSpeed, c.horizontal);
@@ -188,65 +191,73 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, HorizontalBounceHalvesAndReverses) {
-  auto b = flyingGhost();
-  b->horisonatalSpeed = 3;
-  b->horizontalBounce();
-  EXPECT_EQ(b->horisonatalSpeed, -1.5);
+  ball b = flyingGhost();
+  b.horisonatalSpeed = 3;
+  horizontalBounce(b);
+  EXPECT_EQ(b.horisonatalSpeed, -1.5);
 }
 
 // A ball let go above the floor bounces with half its speed, reversed, until
 // it meets the floor slowly enough to rest.
 TEST_F(PhysicsTest, BallDroppedOntoTheFloorHalvesAndReversesUntilItRests) {
   startBareCourse(300, 400);
-  game.player->hit(0, 0);
-  ASSERT_FALSE(game.player->isGrounded);
+  hit(t, game.player, 0, 0);
+  ASSERT_FALSE(game.player.isGrounded);
 
   int bounces = 0;
   double pictureOffset = 0;  // how far the picture hangs below the ball
-  for (int i = 0; i < 3000 && !game.player->isGrounded; ++i) {
-    const double before = game.player->verticalSpeed;
+  for (int i = 0; i < 3000 && !game.player.isGrounded; ++i) {
+    const double before = game.player.verticalSpeed;
     const double pulled = before - game.world.gravityStrenght;
     tick();
-    EXPECT_EQ(game.player->horisonatalSpeed, 0);
-    if (game.player->isGrounded) {
+    EXPECT_EQ(game.player.horisonatalSpeed, 0);
+    if (game.player.isGrounded) {
       EXPECT_GT(pulled, -0.3) << "rested outside the rest band";
-      EXPECT_EQ(game.player->verticalSpeed, 0);
+      EXPECT_EQ(game.player.verticalSpeed, 0);
       pictureOffset = 0;
-    } else if (game.player->verticalSpeed != pulled) {
+    } else if (game.player.verticalSpeed != pulled) {
       ++bounces;
       EXPECT_LE(pulled, -0.3) << "bounced inside the rest band";
-      EXPECT_DOUBLE_EQ(game.player->verticalSpeed, -0.5 * pulled);
+      EXPECT_DOUBLE_EQ(game.player.verticalSpeed, -0.5 * pulled);
       // The floor puts the picture on the ball, which then rises by the
       // bounced speed while the picture stays.
-      pictureOffset = game.player->verticalSpeed;
+      pictureOffset = game.player.verticalSpeed;
     }
-    EXPECT_NEAR(game.player->opts.geoM.ty - game.player->position.Y,
+    EXPECT_NEAR(game.player.opts.geoM.ty - game.player.position.Y,
                 pictureOffset, 1e-9);
     // The ghost ends every tick back on the ball.
-    EXPECT_EQ(game.player->collisonGhost->position.X, game.player->position.X);
-    EXPECT_DOUBLE_EQ(game.player->collisonGhost->position.Y,
-                     game.player->position.Y);
+    EXPECT_EQ(game.player.collisonGhost.position.X, game.player.position.X);
+    EXPECT_DOUBLE_EQ(game.player.collisonGhost.position.Y,
+                     game.player.position.Y);
   }
-  ASSERT_TRUE(game.player->isGrounded);
+  ASSERT_TRUE(game.player.isGrounded);
   EXPECT_GE(bounces, 3);
   // Every contact clicks twice, for the ghost and for the ball.
-  EXPECT_EQ(audioCount("play sounds/click.mp3"), 2 * (bounces + 1));
-  EXPECT_EQ(game.player->position.X, 300);
-  EXPECT_EQ(game.player->position.Y, 600 - game.player->size);
-  EXPECT_EQ(game.player->opts.geoM.ty, game.player->position.Y);
+  EXPECT_EQ(cueCount("effect click"), 2 * (bounces + 1));
+  EXPECT_EQ(game.player.position.X, 300);
+  EXPECT_EQ(game.player.position.Y, 600 - game.player.size);
+  EXPECT_EQ(game.player.opts.geoM.ty, game.player.position.Y);
 
   // At rest the preview stands where a shot from here would go.
   EXPECT_FALSE(game.world.useGroundFriction);
-  ASSERT_NE(game.player->indicatorGhost[3], nullptr);
-  EXPECT_NEAR(game.player->indicatorGhost[3]->position.X, 300 + 38.36, 1e-9);
-  EXPECT_NEAR(game.player->indicatorGhost[3]->position.Y, 572 + 82, 1e-9);
+  EXPECT_NEAR(game.player.indicatorGhost[3].position.X, 300 + 38.36, 1e-9);
+  EXPECT_NEAR(game.player.indicatorGhost[3].position.Y, 572 + 82, 1e-9);
 }
 
 // --- Applying a collision answer --------------------------------------------
 
+// The query gathers the words of every shape it tests; the bounces look
+// only at which words came.
+template <typename... Words>
+CollisionAnswer gathered(Words... words) {
+  CollisionAnswer answer;
+  (answer.add(words), ...);
+  return answer;
+}
+
 struct AnswerCase {
   const char* name;
-  const char* answer;
+  CollisionAnswer answer;
   double vertical, horizontal;
   double expectedVertical, expectedHorizontal;
   bool expectedGrounded;
@@ -258,62 +269,65 @@ class CollisionAnswerTest : public PhysicsTest,
 TEST_P(CollisionAnswerTest, WordsPickTheBouncesAndTheClickSounds) {
   const AnswerCase& c = GetParam();
   startBareCourse(300, 300);
-  game.player->isGrounded = false;
-  game.player->verticalSpeed = c.vertical;
-  game.player->horisonatalSpeed = c.horizontal;
-  audio.events.clear();
+  game.player.isGrounded = false;
+  game.player.verticalSpeed = c.vertical;
+  game.player.horisonatalSpeed = c.horizontal;
+  setUp = TickOutcome{};
 
-  processBounces(c.answer, *game.player);
+  processBounces(t, c.answer, game.player);
 
-  EXPECT_DOUBLE_EQ(game.player->verticalSpeed, c.expectedVertical);
-  EXPECT_DOUBLE_EQ(game.player->horisonatalSpeed, c.expectedHorizontal);
-  EXPECT_EQ(game.player->isGrounded, c.expectedGrounded);
-  const std::vector<std::string> click = {"play sounds/click.mp3",
-                                          "rewind sounds/click.mp3"};
-  EXPECT_EQ(audio.events, click);
+  EXPECT_DOUBLE_EQ(game.player.verticalSpeed, c.expectedVertical);
+  EXPECT_DOUBLE_EQ(game.player.horisonatalSpeed, c.expectedHorizontal);
+  EXPECT_EQ(game.player.isGrounded, c.expectedGrounded);
+  EXPECT_EQ(cueNames(setUp), std::vector<std::string>{"effect click"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CollisionAnswerTest,
     ::testing::Values(
-        AnswerCase{"Up", "up", -4, 1, 2, 1, false},
-        AnswerCase{"Down", "down", 4, 1, -2, 1, false},
-        AnswerCase{"UpAndDownBounceTwice", "updown", -4, 1, -1, 1, false},
-        AnswerCase{"SecondBounceLands", "downup", -0.5, 0, 0, 0, true},
-        AnswerCase{"Left", "left", -4, 1, -4, -0.5, false},
-        AnswerCase{"LeftAndRightBounceOnce", "leftright", -4, 1, -4, -0.5,
+        AnswerCase{"Up", gathered(Word::up), -4, 1, 2, 1, false},
+        AnswerCase{"Down", gathered(Word::down), 4, 1, -2, 1, false},
+        AnswerCase{"UpAndDownBounceTwice", gathered(Word::up, Word::down), -4,
+                   1, -1, 1, false},
+        AnswerCase{"SecondBounceLands", gathered(Word::down, Word::up), -0.5, 0,
+                   0, 0, true},
+        AnswerCase{"Left", gathered(Word::left), -4, 1, -4, -0.5, false},
+        AnswerCase{"LeftAndRightBounceOnce", gathered(Word::left, Word::right),
+                   -4, 1, -4, -0.5, false},
+        AnswerCase{"Corner", gathered(Word::up, Word::right), -4, 1, 2, -0.5,
                    false},
-        AnswerCase{"Corner", "upright", -4, 1, 2, -0.5, false},
-        AnswerCase{"AngledAloneOnlyClicks", "angled", -4, 1, -4, 1, false},
-        AnswerCase{"WordsOfSeveralShapes", "angledupangled", -4, 1, 2, 1,
+        AnswerCase{"AngledAloneOnlyClicks", gathered(Word::angled), -4, 1, -4,
+                   1, false},
+        AnswerCase{"WordsOfSeveralShapes",
+                   gathered(Word::angled, Word::up, Word::angled), -4, 1, 2, 1,
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, GhostBouncesTwiceOnUpAndDownWithoutEverResting) {
   startBareCourse(300, 300);
-  auto ghost = flyingGhost();
-  ghost->verticalSpeed = -0.5;
-  processBounces("updown", *ghost);
-  EXPECT_DOUBLE_EQ(ghost->verticalSpeed, -0.125);
-  EXPECT_FALSE(ghost->isGrounded);
+  ball ghost = flyingGhost();
+  ghost.verticalSpeed = -0.5;
+  processBounces(t, gathered(Word::up, Word::down), ghost);
+  EXPECT_DOUBLE_EQ(ghost.verticalSpeed, -0.125);
+  EXPECT_FALSE(ghost.isGrounded);
 }
 
 TEST_F(PhysicsTest, EmptyAnswerMovesOnlyThePictureVertically) {
   startBareCourse(300, 300);
-  game.player->isGrounded = false;
-  game.player->verticalSpeed = 2.5;
-  game.player->horisonatalSpeed = 1;
-  audio.events.clear();
+  game.player.isGrounded = false;
+  game.player.verticalSpeed = 2.5;
+  game.player.horisonatalSpeed = 1;
+  setUp = TickOutcome{};
 
-  processBounces("", *game.player);
+  processBounces(t, CollisionAnswer{}, game.player);
 
-  EXPECT_EQ(game.player->opts.geoM.tx, 300);
-  EXPECT_EQ(game.player->opts.geoM.ty, 297.5);
-  EXPECT_EQ(game.player->position.X, 300);
-  EXPECT_EQ(game.player->position.Y, 300);
-  EXPECT_EQ(game.player->verticalSpeed, 2.5);
-  EXPECT_EQ(game.player->horisonatalSpeed, 1);
-  EXPECT_TRUE(audio.events.empty());
+  EXPECT_EQ(game.player.opts.geoM.tx, 300);
+  EXPECT_EQ(game.player.opts.geoM.ty, 297.5);
+  EXPECT_EQ(game.player.position.X, 300);
+  EXPECT_EQ(game.player.position.Y, 300);
+  EXPECT_EQ(game.player.verticalSpeed, 2.5);
+  EXPECT_EQ(game.player.horisonatalSpeed, 1);
+  EXPECT_TRUE(setUp.sounds.empty());
 }
 
 struct ReseatCase {
@@ -330,16 +344,16 @@ class GhostReseatTest : public PhysicsTest,
 TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
   const ReseatCase& c = GetParam();
   startBareCourse(200, 300);
-  ball& ghost = *game.player->collisonGhost;
+  ball& ghost = game.player.collisonGhost;
   ghost.position = vector2{10, 20};
   ghost.verticalSpeed = -9;
   ghost.horisonatalSpeed = 7;
   ghost.isGrounded = true;
-  game.player->isGrounded = false;
-  game.player->verticalSpeed = 1.5;
-  game.player->horisonatalSpeed = c.horizontal;
+  game.player.isGrounded = false;
+  game.player.verticalSpeed = 1.5;
+  game.player.horisonatalSpeed = c.horizontal;
 
-  processBounces("angled", *game.player);
+  processBounces(t, gathered(Word::angled), game.player);
 
   EXPECT_FALSE(ghost.isGrounded);
   EXPECT_EQ(ghost.verticalSpeed, 1.5);
@@ -349,9 +363,9 @@ TEST_P(GhostReseatTest, ContactPutsTheGhostOneMoveAheadOfTheBall) {
   EXPECT_EQ(ghost.opts.geoM.tx, 200 + c.expectedGhostHorizontal);
   EXPECT_EQ(ghost.opts.geoM.ty, 300);
   // The ball itself has not moved yet.
-  EXPECT_EQ(game.player->position.X, 200);
-  EXPECT_EQ(game.player->position.Y, 300);
-  EXPECT_EQ(game.player->horisonatalSpeed, c.horizontal);
+  EXPECT_EQ(game.player.position.X, 200);
+  EXPECT_EQ(game.player.position.Y, 300);
+  EXPECT_EQ(game.player.horisonatalSpeed, c.horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,17 +391,17 @@ class AngledBounceTest : public PhysicsTest,
 TEST_P(AngledBounceTest, ReflectsOffTheSlopeAndPrintsItsAngles) {
   const AngledCase& c = GetParam();
   startBareCourse(300, 300);
-  game.player->isGrounded = false;
-  game.player->verticalSpeed = c.vertical;
-  game.player->horisonatalSpeed = c.horizontal;
-  const triangleCollider slope{c.min, c.max, {}, c.missing};
+  game.player.isGrounded = false;
+  game.player.verticalSpeed = c.vertical;
+  game.player.horisonatalSpeed = c.horizontal;
+  const triangleCollider slope{c.min, c.max, {}, cornerNamed(c.missing)};
+  setUp = TickOutcome{};
 
-  ::testing::internal::CaptureStdout();
-  game.player->angledBounce(slope);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+  angledBounce(t, game.player, slope);
+  EXPECT_EQ(setUp.printed, c.printed);
 
-  EXPECT_NEAR(game.player->verticalSpeed, c.expectedVertical, 1e-12);
-  EXPECT_NEAR(game.player->horisonatalSpeed, c.expectedHorizontal, 1e-12);
+  EXPECT_NEAR(game.player.verticalSpeed, c.expectedVertical, 1e-12);
+  EXPECT_NEAR(game.player.horisonatalSpeed, c.expectedHorizontal, 1e-12);
 }
 
 const vector2 origin{0, 0};
@@ -455,15 +469,15 @@ TEST_F(PhysicsTest, PreviewFollowsTheShotTenTicksApart) {
   game.world.gravityStrenght = 0.1;
   game.world.airFrictionStrenght = 0.002;
   const double x = 137.25, y = 211.5;
-  auto b = makeBall(x, y, false, str_2);
-  ASSERT_EQ(b->controls->angle, 0);
-  ASSERT_EQ(b->controls->power, 1);
+  const playerBall b = makePlayer(t, x, y, str_2);
+  ASSERT_EQ(b.controls.angle, 0);
+  ASSERT_EQ(b.controls.power, 1);
 
   const vector2 expected[numOfIndicatorGhosts] = {
       {9.89, 5.5}, {19.58, 21}, {29.07, 46.5}, {38.36, 82}};
   for (int i = 0; i < numOfIndicatorGhosts; ++i) {
     SCOPED_TRACE(i);
-    const ball& preview = *b->indicatorGhost[i];
+    const ball& preview = b.indicatorGhost[i];
     EXPECT_TRUE(preview.isGhost);
     EXPECT_NEAR(preview.position.X, x + expected[i].X, 1e-9);
     EXPECT_NEAR(preview.position.Y, y + expected[i].Y, 1e-9);
@@ -474,25 +488,33 @@ TEST_F(PhysicsTest, PreviewFollowsTheShotTenTicksApart) {
 }
 
 TEST_F(PhysicsTest, PreviewOfAPowerBelowOneTenthDropsStraightDown) {
-  auto b = makeBall(500, 100, false, str_2);
-  b->controls->power = 0.05;
-  b->setIndicators();
+  playerBall b = makePlayer(t, 500, 100, str_2);
+  b.controls.power = 0.05;
+  setIndicators(t, b);
 
   double above = 100;
-  for (const auto& preview : b->indicatorGhost) {
-    EXPECT_EQ(preview->position.X, 500);
-    EXPECT_GT(preview->position.Y, above);
-    above = preview->position.Y;
+  for (const ball& preview : b.indicatorGhost) {
+    EXPECT_EQ(preview.position.X, 500);
+    EXPECT_GT(preview.position.Y, above);
+    above = preview.position.Y;
   }
 }
 
-TEST_F(PhysicsTest, GhostRefusesToBuildAPreview) {
-  auto ghost = makeBall(10, 10, true, previewPicture);
-  ::testing::internal::CaptureStdout();
-  ghost->setIndicators();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "tried to set indicators for ghost\n");
-  for (const auto& preview : ghost->indicatorGhost) EXPECT_EQ(preview, nullptr);
+// A ghost is a plain ball, with no preview to build; a player ball marked
+// as a ghost refuses to build one and keeps what it has.
+static_assert(!std::is_invocable_v<decltype(&setIndicators), Tick&, ball&>);
+
+TEST_F(PhysicsTest, BallMarkedAsGhostRefusesToBuildAPreview) {
+  playerBall b = makePlayer(t, 10, 10, str_2);
+  const auto before = b.indicatorGhost;
+  b.isGhost = true;
+  b.controls.power = 5;
+  setUp = TickOutcome{};
+
+  setIndicators(t, b);
+
+  EXPECT_EQ(setUp.printed, "tried to set indicators for ghost\n");
+  EXPECT_EQ(b.indicatorGhost, before);
 }
 
 struct PreviewDrawCase {
@@ -509,10 +531,10 @@ class PreviewDrawTest : public PhysicsTest,
 TEST_P(PreviewDrawTest, PreviewIsDrawnOnlyWhileTheBallRests) {
   const PreviewDrawCase& c = GetParam();
   startBareCourse(300, 300);
-  game.player->isGrounded = c.grounded;
-  game.player->horisonatalSpeed = c.horizontal;
-  game.player->collisonGhost->isGrounded = c.grounded;
-  game.player->collisonGhost->horisonatalSpeed = c.horizontal;
+  game.player.isGrounded = c.grounded;
+  game.player.horisonatalSpeed = c.horizontal;
+  game.player.collisonGhost.isGrounded = c.grounded;
+  game.player.collisonGhost.horisonatalSpeed = c.horizontal;
 
   tick();
 
@@ -531,7 +553,7 @@ TEST_F(PhysicsTest, PreviewDisappearsOnAStrikeAndReturnsAtRest) {
   press(Key::Space);
   EXPECT_EQ(previewDraws(), 0);
   ASSERT_TRUE(tickUntilResting());
-  platform.draws.clear();
+  screen.forget();
   tick();
   EXPECT_EQ(previewDraws(), 4);
 }

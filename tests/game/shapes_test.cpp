@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "game/graphic_slots.h"
 #include "game/shape.h"
-#include "support/game_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace zembrolt::testing {
 namespace {
@@ -15,23 +17,22 @@ class ShapesTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    prefetchGraphics();
+    prefetchGraphics(t);
   }
 
-  static const FakePicture& picture(const PictureRef& p) {
-    return static_cast<const FakePicture&>(*p);
+  // Empties the three slots the pieces take their pictures from.
+  void emptySlots() {
+    game.slots.box_str = noPicture;
+    game.slots.triangle_str = noPicture;
+    game.slots.hole_str = noPicture;
+    prefetchGraphics(t);
   }
 
-  static void expectWhite(const PictureRef& p, int w, int h) {
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(picture(p).source, "blank");
-    EXPECT_EQ(p->width(), w);
-    EXPECT_EQ(p->height(), h);
-    const Color c = picture(p).fillColor;
-    EXPECT_EQ(c.r, 255);
-    EXPECT_EQ(c.g, 255);
-    EXPECT_EQ(c.b, 255);
-    EXPECT_EQ(c.a, 255);
+  static void expectWhite(const Look& look, int w, int h) {
+    EXPECT_EQ(look.kind, Look::Kind::solid);
+    EXPECT_EQ(look.width, w);
+    EXPECT_EQ(look.height, h);
+    EXPECT_EQ(look.color, white);
   }
 };
 
@@ -58,25 +59,24 @@ TEST_P(BoundsTest, InvalidBoundsPrintOneUnbrokenMessageAndGiveNoPiece) {
   const ValidityCase& c = GetParam();
   const bool valid = std::string(c.printed).empty();
 
-  ::testing::internal::CaptureStdout();
   bool built = false;
   switch (c.piece) {
     case Piece::Box:
-      built = newBox(c.min, c.max) != nullptr;
+      built = newBox(t, c.min, c.max).has_value();
       break;
     case Piece::Hole:
-      built = newHole(c.min, c.max) != nullptr;
+      built = newHole(t, c.min, c.max).has_value();
       break;
     case Piece::Triangle:
-      built = newTriangle(c.min, c.max, "top-right") != nullptr;
+      built = newTriangle(t, c.min, c.max, "top-right").has_value();
       break;
     case Piece::SpecialBox: {
-      const uninteractableImage u = newSpecialBox(c.min, c.max);
-      built = u.Graphic != nullptr || u.Opts != nullptr;
+      const uninteractableImage u = newSpecialBox(t, c.min, c.max);
+      built = u.Graphic.shows() || u.Opts.has_value();
       break;
     }
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+  EXPECT_EQ(setUp.printed, c.printed);
   EXPECT_EQ(built, valid);
 }
 
@@ -120,10 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapesTest, NextOutputFollowsAnInvalidBoundsMessageOnTheSameLine) {
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(newBox({10, 0}, {5, 5}), nullptr);
-  EXPECT_EQ(newTriangle({0, 5}, {5, 0}, "top-left"), nullptr);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_FALSE(newBox(t, {10, 0}, {5, 5}));
+  EXPECT_FALSE(newTriangle(t, {0, 5}, {5, 0}, "top-left"));
+  EXPECT_EQ(setUp.printed,
             "Invalid box: (10.000000,0.000000)(5.000000,5.000000)"
             "Invalid triangle: (0.000000,5.000000)(5.000000,0.000000)");
 }
@@ -143,35 +142,31 @@ class EmptySlotTest : public ShapesTest,
 
 TEST_P(EmptySlotTest, EmptySlotGivesAWhitePictureOfTheBounds) {
   const WhiteCase& c = GetParam();
-  game.slots.box_str = "";
-  game.slots.triangle_str = "";
-  game.slots.hole_str = "";
-  prefetchGraphics();
+  emptySlots();
 
-  ::testing::internal::CaptureStdout();
-  PictureRef graphic;
+  Look graphic;
   GeoM placed;
   switch (c.piece) {
     case Piece::Box: {
-      auto b = newBox(c.min, c.max);
+      const auto b = newBox(t, c.min, c.max);
       graphic = b->Graphic;
       placed = b->Opts.geoM;
       break;
     }
     case Piece::Hole: {
-      auto h = newHole(c.min, c.max);
+      const auto h = newHole(t, c.min, c.max);
       graphic = h->Graphic;
       placed = h->Opts.geoM;
       break;
     }
     default: {
-      auto t = newTriangle(c.min, c.max, "top-right");
-      graphic = t->Graphic;
-      placed = t->Opts.geoM;
+      const auto tr = newTriangle(t, c.min, c.max, "top-right");
+      graphic = tr->Graphic;
+      placed = tr->Opts.geoM;
       break;
     }
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+  EXPECT_EQ(setUp.printed, c.printed);
   expectWhite(graphic, c.width, c.height);
   const vector2 topLeft = apply(placed, 0, 0);
   EXPECT_EQ(topLeft.X, c.min.X);
@@ -204,17 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapesTest, SmallTriangleWithAnEmptySlotShowsAQuarterSizedWhiteSquare) {
-  game.slots.triangle_str = "";
-  prefetchGraphics();
+  game.slots.triangle_str = noPicture;
+  prefetchGraphics(t);
 
-  ::testing::internal::CaptureStdout();
-  auto t = newTriangle({200, 200}, {250, 250}, "top-right");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "triangleGraphic not set, using white instead\n");
+  const auto tr = newTriangle(t, {200, 200}, {250, 250}, "top-right");
+  EXPECT_EQ(setUp.printed, "triangleGraphic not set, using white instead\n");
 
   // A 50 by 50 picture scaled by a half: 25 by 25 on screen.
-  expectWhite(t->Graphic, 50, 50);
-  const GeoM& m = t->Opts.geoM;
+  expectWhite(tr->Graphic, 50, 50);
+  const GeoM& m = tr->Opts.geoM;
   const vector2 from = apply(m, 0, 0);
   const vector2 to = apply(m, 50, 50);
   EXPECT_DOUBLE_EQ(from.X, 200);
@@ -227,17 +220,16 @@ TEST_F(ShapesTest, SmallTriangleWithAnEmptySlotShowsAQuarterSizedWhiteSquare) {
 // -----------------------------------------------------
 
 TEST_F(ShapesTest, BoxShowsTheSlotPictureAtItsOwnSizeFromItsTopLeftCorner) {
-  platform.sizes["images/level_2/pipe.png"] = {40, 20};
-  game.slots.box_str = "images/level_2/pipe.png";
-  prefetchGraphics();
+  catalogue.sizes["images/level_2/bottom_pipe.png"] = {40, 20};
+  game.slots.box_str = pictureId("images/level_2/bottom_pipe.png");
+  prefetchGraphics(t);
 
-  ::testing::internal::CaptureStdout();
-  auto b = newBox({300, 450}, {500, 600});
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  const auto b = newBox(t, {300, 450}, {500, 600});
+  EXPECT_EQ(setUp.printed, "");
 
-  EXPECT_EQ(picture(b->Graphic).source, "images/level_2/pipe.png");
-  EXPECT_EQ(b->Graphic->width(), 40);
-  EXPECT_EQ(b->Graphic->height(), 20);
+  EXPECT_EQ(pictureSource(b->Graphic), "images/level_2/bottom_pipe.png");
+  EXPECT_EQ(b->Graphic.width, 40);
+  EXPECT_EQ(b->Graphic.height, 20);
   const GeoM& m = b->Opts.geoM;
   EXPECT_EQ(m.a, 1);
   EXPECT_EQ(m.d, 1);
@@ -245,38 +237,39 @@ TEST_F(ShapesTest, BoxShowsTheSlotPictureAtItsOwnSizeFromItsTopLeftCorner) {
   EXPECT_EQ(m.ty, 450);
 }
 
-TEST_F(ShapesTest, PiecesFromOneSlotHaveSeparatePicturesThatKeepTheirFile) {
-  game.slots.box_str = "images/level_1/ice.png";
-  game.slots.triangle_str = "images/level_1/triangle.png";
-  prefetchGraphics();
-  auto first = newBox({0, 0}, {10, 10});
-  auto second = newBox({20, 0}, {30, 10});
-  auto slopeA = newTriangle({0, 0}, {100, 100}, "top-left");
-  auto slopeB = newTriangle({100, 0}, {200, 100}, "top-right");
+// A piece holds its picture by value: reloading the slots later changes
+// nothing of the pieces made before.
+TEST_F(ShapesTest, PiecesKeepThePictureOfTheSlotTheyWereMadeFrom) {
+  game.slots.box_str = pictureId("images/level_1/ice.png");
+  game.slots.triangle_str = pictureId("images/level_1/triangle.png");
+  prefetchGraphics(t);
+  const auto first = newBox(t, {0, 0}, {10, 10});
+  const auto second = newBox(t, {20, 0}, {30, 10});
+  const auto slopeA = newTriangle(t, {0, 0}, {100, 100}, "top-left");
+  const auto slopeB = newTriangle(t, {100, 0}, {200, 100}, "top-right");
 
-  game.slots.box_str = "images/level_2/pipe.png";
-  game.slots.triangle_str = "images/level_2/triangle.png";
-  prefetchGraphics();
+  game.slots.box_str = pictureId("images/level_2/bottom_pipe.png");
+  game.slots.triangle_str = pictureId("images/level_4/triangle.png");
+  prefetchGraphics(t);
 
-  EXPECT_NE(first->Graphic, second->Graphic);
-  EXPECT_NE(slopeA->Graphic, slopeB->Graphic);
-  EXPECT_EQ(picture(first->Graphic).source, "images/level_1/ice.png");
-  EXPECT_EQ(picture(second->Graphic).source, "images/level_1/ice.png");
-  EXPECT_EQ(picture(slopeA->Graphic).source, "images/level_1/triangle.png");
-  EXPECT_EQ(picture(slopeB->Graphic).source, "images/level_1/triangle.png");
+  EXPECT_EQ(pictureSource(first->Graphic), "images/level_1/ice.png");
+  EXPECT_EQ(pictureSource(second->Graphic), "images/level_1/ice.png");
+  EXPECT_EQ(pictureSource(slopeA->Graphic), "images/level_1/triangle.png");
+  EXPECT_EQ(pictureSource(slopeB->Graphic), "images/level_1/triangle.png");
 }
 
 TEST_F(ShapesTest, SpecialBoxShowsTheSlotPictureAtItsMinCorner) {
-  platform.sizes["images/main_menu/menu.png"] = {60, 90};
-  game.slots.box_str = "images/main_menu/menu.png";
-  prefetchGraphics();
+  catalogue.sizes["images/main_menu/menu.png"] = {60, 90};
+  game.slots.box_str = pictureId("images/main_menu/menu.png");
+  prefetchGraphics(t);
 
-  const uninteractableImage u = newSpecialBox({1140, 10}, {1200, 100});
+  const uninteractableImage u = newSpecialBox(t, {1140, 10}, {1200, 100});
 
-  ASSERT_NE(u.Graphic, nullptr);
-  ASSERT_NE(u.Opts, nullptr);
-  EXPECT_EQ(picture(u.Graphic).source, "images/main_menu/menu.png");
-  EXPECT_EQ(u.Graphic->width(), 60);
+  ASSERT_TRUE(u.Graphic.shows());
+  ASSERT_TRUE(u.Opts);
+  EXPECT_EQ(pictureSource(u.Graphic), "images/main_menu/menu.png");
+  EXPECT_EQ(u.Graphic.width, 60);
+  EXPECT_EQ(u.Graphic.height, 90);
   EXPECT_EQ(u.Opts->geoM.tx, 1140);
   EXPECT_EQ(u.Opts->geoM.ty, 10);
   EXPECT_EQ(u.Opts->geoM.a, 1);
@@ -300,11 +293,11 @@ class TrianglePlacementTest
 
 TEST_P(TrianglePlacementTest, PictureIsTurnedSoItsEmptyCornerIsTheMissingOne) {
   const PlacementCase& c = GetParam();
-  auto t = newTriangle(c.min, c.max, c.side);
-  ASSERT_EQ(t->Graphic->width(), 100);
-  ASSERT_EQ(t->Graphic->height(), 100);
+  const auto tr = newTriangle(t, c.min, c.max, c.side);
+  ASSERT_EQ(tr->Graphic.width, 100);
+  ASSERT_EQ(tr->Graphic.height, 100);
 
-  const GeoM& m = t->Opts.geoM;
+  const GeoM& m = tr->Opts.geoM;
   const vector2 corners[] = {apply(m, 0, 0), apply(m, 100, 0), apply(m, 0, 100),
                              apply(m, 100, 100)};
   const auto [minX, maxX] =
@@ -387,18 +380,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapesTest, StoredPiecesAnswerTheCornersTheyWereBuiltWith) {
   const vector2 min{12.5, -7.25}, max{40.75, 33};
-  const std::shared_ptr<shape> pieces[] = {
-      newBox(min, max), newTriangle(min, max, "anything at all")};
-  for (const auto& s : pieces) {
-    EXPECT_EQ(s->getMin().X, 12.5);
-    EXPECT_EQ(s->getMin().Y, -7.25);
-    EXPECT_EQ(s->getMax().X, 40.75);
-    EXPECT_EQ(s->getMax().Y, 33);
+  const shape pieces[] = {*newBox(t, min, max),
+                          *newTriangle(t, min, max, "anything at all")};
+  EXPECT_EQ(kindOf(pieces[0]), ShapeKind::box);
+  EXPECT_EQ(kindOf(pieces[1]), ShapeKind::triangle);
+  for (const shape& s : pieces) {
+    EXPECT_EQ(getMin(s).X, 12.5);
+    EXPECT_EQ(getMin(s).Y, -7.25);
+    EXPECT_EQ(getMax(s).X, 40.75);
+    EXPECT_EQ(getMax(s).Y, 33);
   }
-  auto t = std::static_pointer_cast<triangle>(pieces[1]);
-  EXPECT_EQ(t->Collider.Missing_part, "anything at all");
-  EXPECT_EQ(t->Collider.Mid.X, 26.625);
-  EXPECT_EQ(t->Collider.Mid.Y, 12.875);
+  const triangle& tr = std::get<triangle>(pieces[1]);
+  EXPECT_EQ(tr.Collider.Missing_part, Corner::other);
+  EXPECT_EQ(tr.Collider.Mid.X, 26.625);
+  EXPECT_EQ(tr.Collider.Mid.Y, 12.875);
+}
+
+// The four corner names the courses use, and any other word.
+TEST(SlopeCorners, NamesGoBothWaysAndAnyOtherWordIsOther) {
+  const std::pair<const char*, Corner> named[] = {
+      {"top-left", Corner::topLeft},
+      {"top-right", Corner::topRight},
+      {"bottom-left", Corner::bottomLeft},
+      {"bottom-right", Corner::bottomRight}};
+  for (const auto& [name, corner] : named) {
+    EXPECT_EQ(cornerNamed(name), corner) << name;
+    EXPECT_STREQ(cornerName(corner), name);
+  }
+  for (const char* other : {"", "middle", "Top-left", "top-left ", "topleft"}) {
+    EXPECT_EQ(cornerNamed(other), Corner::other) << "\"" << other << "\"";
+  }
+  EXPECT_STREQ(cornerName(Corner::other), "other");
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ namespace {
 constexpr vector2 slopeMin{200, 200};
 constexpr vector2 slopeMax{300, 300};
 
-triangleCollider slope(const std::string& missing) {
+triangleCollider slope(Corner missing) {
   return triangleCollider{slopeMin, slopeMax, {250, 250}, missing};
 }
 
 struct SideRow {
-  std::string missing;
+  Corner missing;
   vector2 p;
   bool above;
 };
@@ -42,38 +42,38 @@ TEST_P(SlopeSide, IsTrueOnlyStrictlyAboveTheSlopedEdge) {
 INSTANTIATE_TEST_SUITE_P(Slope, SlopeSide,
                          ::testing::Values(
                              // Sloped edge y = x.
-                             SideRow{"bottom-left", {260, 240}, true},
-                             SideRow{"bottom-left", {240, 260}, false},
-                             SideRow{"bottom-left", {250, 250}, false},
-                             SideRow{"bottom-left", {100, 50}, true},
-                             SideRow{"bottom-left", {350, 400}, false},
-                             SideRow{"top-right", {260, 240}, true},
-                             SideRow{"top-right", {240, 260}, false},
-                             SideRow{"top-right", {250, 250}, false},
+                             SideRow{Corner::bottomLeft, {260, 240}, true},
+                             SideRow{Corner::bottomLeft, {240, 260}, false},
+                             SideRow{Corner::bottomLeft, {250, 250}, false},
+                             SideRow{Corner::bottomLeft, {100, 50}, true},
+                             SideRow{Corner::bottomLeft, {350, 400}, false},
+                             SideRow{Corner::topRight, {260, 240}, true},
+                             SideRow{Corner::topRight, {240, 260}, false},
+                             SideRow{Corner::topRight, {250, 250}, false},
                              // Sloped edge x + y = 500.
-                             SideRow{"top-left", {240, 240}, true},
-                             SideRow{"top-left", {260, 260}, false},
-                             SideRow{"top-left", {230, 270}, false},
-                             SideRow{"top-left", {0, 0}, true},
-                             SideRow{"bottom-right", {240, 240}, true},
-                             SideRow{"bottom-right", {260, 260}, false},
-                             SideRow{"bottom-right", {230, 270}, false},
+                             SideRow{Corner::topLeft, {240, 240}, true},
+                             SideRow{Corner::topLeft, {260, 260}, false},
+                             SideRow{Corner::topLeft, {230, 270}, false},
+                             SideRow{Corner::topLeft, {0, 0}, true},
+                             SideRow{Corner::bottomRight, {240, 240}, true},
+                             SideRow{Corner::bottomRight, {260, 260}, false},
+                             SideRow{Corner::bottomRight, {230, 270}, false},
                              // No such corner: never above.
-                             SideRow{"middle", {240, 240}, false},
-                             SideRow{"middle", {-1000, -1000}, false},
-                             SideRow{"middle", {1000, -1000}, false}));
+                             SideRow{Corner::other, {240, 240}, false},
+                             SideRow{Corner::other, {-1000, -1000}, false},
+                             SideRow{Corner::other, {1000, -1000}, false}));
 
 struct SlopeRow {
   std::string name;
-  std::string missing;
+  Corner missing;
   BallPose pose;
-  std::string word;
+  Word word;
   bool bounced;  // angledBounce ran: the ball has new speeds
 };
 
 void PrintTo(const SlopeRow& r, std::ostream* os) {
-  *os << r.name << ": missing " << r.missing << ", " << r.pose << " -> \""
-      << r.word << "\"";
+  *os << r.name << ": missing " << r.missing << ", " << r.pose << " -> "
+      << r.word;
 }
 
 class SlopeCollision : public CollisionTest,
@@ -81,12 +81,13 @@ class SlopeCollision : public CollisionTest,
 
 TEST_P(SlopeCollision, AnswersByMissingCornerAndMovementKey) {
   const SlopeRow& r = GetParam();
-  ball& b = posePlayer(r.pose);
+  playerBall& b = posePlayer(r.pose);
+  const playerBall posed = b;
   const GeoM before = b.opts.geoM;
+  setUp = TickOutcome{};
 
-  ::testing::internal::CaptureStdout();
-  const std::string word = slope(r.missing).isTriangleCollidingWithBall(b);
-  const std::string printed = ::testing::internal::GetCapturedStdout();
+  const Word word = isTriangleCollidingWithBall(t, slope(r.missing), b);
+  const std::string& printed = setUp.printed;
 
   EXPECT_EQ(word, r.word);
   if (r.bounced) {
@@ -99,265 +100,266 @@ TEST_P(SlopeCollision, AnswersByMissingCornerAndMovementKey) {
   }
   EXPECT_EQ(b.position.X, r.pose.at.X);
   EXPECT_EQ(b.position.Y, r.pose.at.Y);
-  EXPECT_TRUE(sameTransform(b.opts.geoM, before));
+  EXPECT_EQ(b.opts.geoM, before);
   expectGhostAsPosed(r.pose);
+  expectOnlyMotionChanged(posed);
 }
 
 const std::vector<SlopeRow> slopeRows = {
     // Missing bottom-left: solid top and right edges, slope facing down-left.
     {"BottomLeftDownLeftTopEdge",
-     "bottom-left",
+     Corner::bottomLeft,
      {{250, 175}, {249, 180}, -1, -5},
-     "up",
+     Word::up,
      false},
     {"BottomLeftDownLeftRightEdge",
-     "bottom-left",
+     Corner::bottomLeft,
      {{290, 250}, {285, 251}, -5, -1},
-     "right",
+     Word::right,
      false},
     {"BottomLeftDownLeftBothEdgesRightWins",
-     "bottom-left",
+     Corner::bottomLeft,
      {{290, 180}, {285, 185}, -5, -5},
-     "right",
+     Word::right,
      false},
     {"BottomLeftDownLeftIgnoresTheSlope",
-     "bottom-left",
+     Corner::bottomLeft,
      {{230, 240}, {220, 250}, -10, -10},
-     "",
+     Word::none,
      false},
     {"BottomLeftDownRightTopEdge",
-     "bottom-left",
+     Corner::bottomLeft,
      {{220, 175}, {222, 180}, 2, -5},
-     "up",
+     Word::up,
      false},
     {"BottomLeftDownRightSlopeWhileFalling",
-     "bottom-left",
+     Corner::bottomLeft,
      {{230, 262}, {238, 264}, 8, -2},
-     "angled",
+     Word::angled,
      true},
     {"BottomLeftDownRightSlopeWhileRolling",
-     "bottom-left",
+     Corner::bottomLeft,
      {{230, 262}, {238, 262}, 8, 0},
-     "left",
+     Word::left,
      false},
     {"BottomLeftUpLeftRightEdge",
-     "bottom-left",
+     Corner::bottomLeft,
      {{290, 250}, {285, 247}, -5, 3},
-     "right",
+     Word::right,
      false},
     {"BottomLeftUpLeftSlope",
-     "bottom-left",
+     Corner::bottomLeft,
      {{230, 240}, {225, 235}, -5, 5},
-     "angled",
+     Word::angled,
      true},
     {"BottomLeftUpLeftBelowTheSlope",
-     "bottom-left",
+     Corner::bottomLeft,
      {{200, 280}, {195, 275}, -5, 5},
-     "",
+     Word::none,
      false},
     {"BottomLeftUpRightSlope",
-     "bottom-left",
+     Corner::bottomLeft,
      {{230, 240}, {235, 235}, 5, 5},
-     "angled",
+     Word::angled,
      true},
     {"BottomLeftUpRightIgnoresTheRightEdge",
-     "bottom-left",
+     Corner::bottomLeft,
      {{280, 250}, {285, 245}, 5, 5},
-     "",
+     Word::none,
      false},
 
     // Missing top-left: solid bottom and right edges, slope facing up-left.
     {"TopLeftDownLeftRightEdge",
-     "top-left",
+     Corner::topLeft,
      {{290, 250}, {285, 252}, -5, -2},
-     "right",
+     Word::right,
      false},
     {"TopLeftDownLeftSlopeWhileFalling",
-     "top-left",
+     Corner::topLeft,
      {{220, 230}, {216, 234}, -4, -4},
-     "angled",
+     Word::angled,
      true},
     {"TopLeftDownLeftSlopeWhileRolling",
-     "top-left",
+     Corner::topLeft,
      {{220, 230}, {216, 230}, -4, 0},
-     "left",
+     Word::left,
      false},
     {"TopLeftDownRightSlope",
-     "top-left",
+     Corner::topLeft,
      {{220, 230}, {223, 233}, 3, -3},
-     "angled",
+     Word::angled,
      true},
     {"TopLeftDownRightSlopeWithoutVerticalSpeed",
-     "top-left",
+     Corner::topLeft,
      {{220, 230}, {223, 230}, 3, 0},
-     "angled",
+     Word::angled,
      true},
     {"TopLeftUpLeftBottomEdge",
-     "top-left",
+     Corner::topLeft,
      {{250, 290}, {249, 285}, -1, 5},
-     "down",
+     Word::down,
      false},
     {"TopLeftUpLeftRightEdge",
-     "top-left",
+     Corner::topLeft,
      {{290, 250}, {285, 249}, -5, 1},
-     "right",
+     Word::right,
      false},
     {"TopLeftUpLeftThroughTheBottomRightCornerAnswersRight",
-     "top-left",
+     Corner::topLeft,
      {{290, 290}, {285, 285}, -5, 5},
-     "right",
+     Word::right,
      false},
     {"TopLeftUpRightBottomEdge",
-     "top-left",
+     Corner::topLeft,
      {{250, 290}, {251, 285}, 1, 5},
-     "down",
+     Word::down,
      false},
     {"TopLeftUpRightSlope",
-     "top-left",
+     Corner::topLeft,
      {{200, 250}, {205, 245}, 5, 5},
-     "angled",
+     Word::angled,
      true},
 
     // Missing bottom-right: solid top and left edges, slope facing
     // down-right.
     {"BottomRightDownLeftTopEdge",
-     "bottom-right",
+     Corner::bottomRight,
      {{220, 175}, {218, 180}, -2, -5},
-     "up",
+     Word::up,
      false},
     {"BottomRightDownLeftSlopeWhileFalling",
-     "bottom-right",
+     Corner::bottomRight,
      {{250, 240}, {242, 242}, -8, -2},
-     "angled",
+     Word::angled,
      true},
     {"BottomRightDownLeftSlopeWhileRolling",
-     "bottom-right",
+     Corner::bottomRight,
      {{250, 240}, {242, 240}, -8, 0},
-     "right",
+     Word::right,
      false},
     {"BottomRightDownRightTopEdge",
-     "bottom-right",
+     Corner::bottomRight,
      {{220, 175}, {221, 180}, 1, -5},
-     "up",
+     Word::up,
      false},
     {"BottomRightDownRightLeftEdge",
-     "bottom-right",
+     Corner::bottomRight,
      {{175, 230}, {180, 231}, 5, -1},
-     "left",
+     Word::left,
      false},
     {"BottomRightDownRightBothEdgesLeftWins",
-     "bottom-right",
+     Corner::bottomRight,
      {{175, 175}, {180, 180}, 5, -5},
-     "left",
+     Word::left,
      false},
     {"BottomRightUpLeftSlope",
-     "bottom-right",
+     Corner::bottomRight,
      {{250, 240}, {246, 236}, -4, 4},
-     "angled",
+     Word::angled,
      true},
     {"BottomRightUpRightLeftEdge",
-     "bottom-right",
+     Corner::bottomRight,
      {{175, 230}, {180, 229}, 5, 1},
-     "left",
+     Word::left,
      false},
     {"BottomRightUpRightSlope",
-     "bottom-right",
+     Corner::bottomRight,
      {{250, 240}, {251, 232}, 1, 8},
-     "angled",
+     Word::angled,
      true},
 
     // Missing top-right: solid bottom and left edges, slope facing up-right.
     {"TopRightDownLeftSlope",
-     "top-right",
+     Corner::topRight,
      {{250, 220}, {246, 226}, -4, -6},
-     "angled",
+     Word::angled,
      true},
     {"TopRightDownLeftIgnoresTheLeftEdge",
-     "top-right",
+     Corner::topRight,
      {{190, 250}, {186, 251}, -4, -1},
-     "",
+     Word::none,
      false},
     {"TopRightDownRightLeftEdge",
-     "top-right",
+     Corner::topRight,
      {{175, 250}, {180, 251}, 5, -1},
-     "left",
+     Word::left,
      false},
     {"TopRightDownRightSlope",
-     "top-right",
+     Corner::topRight,
      {{250, 220}, {252, 226}, 2, -6},
-     "angled",
+     Word::angled,
      true},
     {"TopRightUpLeftBottomEdge",
-     "top-right",
+     Corner::topRight,
      {{220, 290}, {219, 285}, -1, 5},
-     "down",
+     Word::down,
      false},
     {"TopRightUpLeftSlope",
-     "top-right",
+     Corner::topRight,
      {{250, 220}, {245, 219}, -5, 1},
-     "angled",
+     Word::angled,
      true},
     {"TopRightUpRightLeftEdge",
-     "top-right",
+     Corner::topRight,
      {{175, 250}, {180, 249}, 5, 1},
-     "left",
+     Word::left,
      false},
     {"TopRightUpRightBottomEdge",
-     "top-right",
+     Corner::topRight,
      {{230, 290}, {231, 285}, 1, 5},
-     "down",
+     Word::down,
      false},
     {"TopRightUpRightThroughTheBottomLeftCornerAnswersDown",
-     "top-right",
+     Corner::topRight,
      {{175, 290}, {180, 285}, 5, 5},
-     "down",
+     Word::down,
      false},
 
     // A corner on the sloped edge is below it.
     {"BallCornerOnTheSlopeIsNotACrossing",
-     "top-right",
+     Corner::topRight,
      {{222, 250}, {218, 254}, -4, -4},
-     "",
+     Word::none,
      false},
     {"GhostCornerOnTheSlopeIsACrossingFromAbove",
-     "top-right",
+     Corner::topRight,
      {{250, 220}, {246, 218}, -4, 2},
-     "angled",
+     Word::angled,
      true},
 
     // Only touching the bounding box: no corner test runs, although each of
     // these would cross a solid edge.
     {"TouchingTheLeftSide",
-     "bottom-right",
+     Corner::bottomRight,
      {{172, 250}, {177, 251}, 5, -1},
-     "",
+     Word::none,
      false},
     {"TouchingTheTop",
-     "bottom-left",
+     Corner::bottomLeft,
      {{250, 172}, {249, 177}, -1, -5},
-     "",
+     Word::none,
      false},
     {"TouchingTheRightSide",
-     "bottom-left",
+     Corner::bottomLeft,
      {{300, 250}, {295, 251}, -5, -1},
-     "",
+     Word::none,
      false},
     {"TouchingTheBottom",
-     "top-right",
+     Corner::topRight,
      {{230, 300}, {229, 295}, -1, 5},
-     "",
+     Word::none,
      false},
 
     // No such corner: never a word.
     {"UnknownCornerFallingRight",
-     "middle",
+     Corner::other,
      {{190, 190}, {195, 195}, 5, -5},
-     "",
+     Word::none,
      false},
     {"UnknownCornerRisingLeft",
-     "middle",
+     Corner::other,
      {{290, 290}, {285, 285}, -5, 5},
-     "",
+     Word::none,
      false},
 };
 
@@ -370,24 +372,25 @@ using SlopeTest = CollisionTest;
 // A ball falling onto the top edge: nothing while its bottom edge is still
 // above the edge, "up" once it is past, and the ball is not moved.
 TEST_F(SlopeTest, FallingOntoTheTopEdgeOfASlope) {
-  const triangleCollider c = slope("bottom-left");
-  EXPECT_EQ(c.isTriangleCollidingWithBall(
-                posePlayer({{250, 167}, {250, 172}, 0.5, -5})),
-            "");
-  EXPECT_EQ(c.isTriangleCollidingWithBall(
-                posePlayer({{250, 177}, {250, 182}, 0.5, -5})),
-            "up");
-  EXPECT_EQ(game.player->position.X, 250);
-  EXPECT_EQ(game.player->position.Y, 177);
+  const triangleCollider c = slope(Corner::bottomLeft);
+  EXPECT_EQ(isTriangleCollidingWithBall(
+                t, c, posePlayer({{250, 167}, {250, 172}, 0.5, -5})),
+            Word::none);
+  EXPECT_EQ(isTriangleCollidingWithBall(
+                t, c, posePlayer({{250, 177}, {250, 182}, 0.5, -5})),
+            Word::up);
+  EXPECT_EQ(game.player.position.X, 250);
+  EXPECT_EQ(game.player.position.Y, 177);
 }
 
 // The slope facing down-left, met moving right and falling slowly: the
 // bounce prints its angles and throws the ball back to the left, downward.
 TEST_F(SlopeTest, SlopeHitPrintsTheAnglesOfTheBounce) {
-  ball& b = posePlayer({{230, 262}, {238, 264}, 8, -2});
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(slope("bottom-left").isTriangleCollidingWithBall(b), "angled");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  playerBall& b = posePlayer({{230, 262}, {238, 264}, 8, -2});
+  setUp = TickOutcome{};
+  EXPECT_EQ(isTriangleCollidingWithBall(t, slope(Corner::bottomLeft), b),
+            Word::angled);
+  EXPECT_EQ(setUp.printed,
             "surfece:-45.000000\ninAngle:-14.036243\n"
             "reflection:-104.036243\n");
   EXPECT_LT(b.horisonatalSpeed, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/ball.h"
 #include "game/level.h"
@@ -23,6 +24,18 @@ class BareCourseTest : public GameTest {
     game.screen.levelIsInstantiating = false;
     game.screen.level_num = 1;
     Instantiate(t, x, y);
+  }
+
+  // One tick, as GameTest's, and what it asked of the host added to what
+  // the ticks before it asked (the outcome keeps only the last tick's).
+  void tick() {
+    GameTest::tick();
+    const std::vector<std::string> names = cueNames(outcome);
+    cuesHeard.insert(cuesHeard.end(), names.begin(), names.end());
+    if (outcome.toggleFullscreen) ++fullscreenToggles;
+  }
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) tick();
   }
 
   bool resting() const {
@@ -48,11 +61,17 @@ class BareCourseTest : public GameTest {
         [](const DrawCall& d) { return d.source == previewPicture; });
   }
 
-  // How often the last tick asked for this sound cue (cueNames).
+  // How often the ticks run through this fixture asked for this sound cue
+  // (cueNames) since the record was last cleared.
   long cueCount(const std::string& cue) const {
-    const std::vector<std::string> names = cueNames(outcome);
-    return std::count(names.begin(), names.end(), cue);
+    return std::count(cuesHeard.begin(), cuesHeard.end(), cue);
   }
+
+  // The sound cues of the ticks run through this fixture, in order, and how
+  // often they asked for fullscreen on or off; not start-up's, nor the
+  // first tick of startAtMenu.
+  std::vector<std::string> cuesHeard;
+  int fullscreenToggles = 0;
 };
 
 }  // namespace zembrolt::testing

@@ -4,8 +4,10 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "game/ball.h"
+#include "game/collision_detection.h"
 #include "game/draw_options.h"
 #include "game/level.h"
 #include "game/state.h"
@@ -13,9 +15,33 @@
 
 namespace zembrolt {
 
-// Found by argument lookup wherever a test prints a point.
+// Found by argument lookup wherever a test prints a point or an answer.
 inline std::ostream& operator<<(std::ostream& os, vector2 v) {
   return os << "(" << v.X << ", " << v.Y << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& os, Corner c) {
+  return os << cornerName(c);
+}
+
+inline std::ostream& operator<<(std::ostream& os, Word w) {
+  return os << "\"" << wordText(w) << "\"";
+}
+
+// The words an answer holds, as "up+angled", or "none".
+inline std::ostream& operator<<(std::ostream& os, const CollisionAnswer& a) {
+  const std::pair<bool, Word> words[] = {{a.up, Word::up},
+                                         {a.down, Word::down},
+                                         {a.left, Word::left},
+                                         {a.right, Word::right},
+                                         {a.angled, Word::angled}};
+  const char* sep = "";
+  for (const auto& [has, w] : words) {
+    if (!has) continue;
+    os << sep << wordText(w);
+    sep = "+";
+  }
+  return os << (*sep ? "" : "none");
 }
 
 }  // namespace zembrolt
@@ -32,11 +58,6 @@ struct BallPose {
 inline std::ostream& operator<<(std::ostream& os, const BallPose& p) {
   return os << "ball " << p.at << " ghost " << p.ghost << " vx " << p.vx
             << " vy " << p.vy;
-}
-
-inline bool sameTransform(const GeoM& a, const GeoM& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx &&
-         a.ty == b.ty;
 }
 
 inline GeoM translation(vector2 at) {
@@ -79,12 +100,23 @@ class CollisionTest : public GameTest {
     Instantiate(t, ballX, ballY);
   }
 
+  // Checks that a collision test changed nothing of the player ball but
+  // its motion: its place, its picture's transform and its speeds.
+  void expectOnlyMotionChanged(const playerBall& before) const {
+    playerBall rest = game.player;
+    rest.position = before.position;
+    rest.opts = before.opts;
+    rest.horisonatalSpeed = before.horisonatalSpeed;
+    rest.verticalSpeed = before.verticalSpeed;
+    EXPECT_TRUE(rest == before) << "more than the ball's motion changed";
+  }
+
   // Checks that the collision ghost still stands and moves as posed.
   void expectGhostAsPosed(const BallPose& p) const {
     const ball& g = game.player.collisonGhost;
-  EXPECT_EQ(g.position.X, p.ghost.X);
-  EXPECT_EQ(g.position.Y, p.ghost.Y);
-  EXPECT_EQ(g.horisonatalSpeed, p.vx);
+    EXPECT_EQ(g.position.X, p.ghost.X);
+    EXPECT_EQ(g.position.Y, p.ghost.Y);
+    EXPECT_EQ(g.horisonatalSpeed, p.vx);
     EXPECT_EQ(g.verticalSpeed, p.vy);
   }
 };
