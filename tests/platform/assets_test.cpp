@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/courses.h"
 #include "game/menu_layout.h"
+#include "game/pictures.h"
 
 namespace {
 
@@ -24,9 +26,10 @@ namespace layout = zembrolt::layout;
 namespace fs = std::filesystem;
 
 struct Picture {
-  const char* path;
-  int w, h;
+  std::string path;
+  int w, h;  // anySize: whatever it is
 };
+constexpr int anySize = -1;
 
 const Picture kPictures[] = {
     {"images/main_menu/menu_background.png", 1200, 600},
@@ -53,10 +56,12 @@ std::vector<Picture> coursePictures() {
   std::vector<Picture> out;
   for (int k = 1; k <= courseCount(); ++k) {
     const zembrolt::CourseDesign& c = courseDesign(k);
-    out.push_back({c.background, layout::windowWidth, 600});
+    out.push_back({std::string(zembrolt::picturePath(c.background)),
+                   layout::windowWidth, 600});
     for (const zembrolt::PieceGroup& g : c.groups) {
       for (const zembrolt::PiecePlace& p : g.pieces) {
-        out.push_back({p.missing ? c.slopePicture : g.boxPicture,
+        out.push_back({std::string(zembrolt::picturePath(
+                           p.missing ? c.slopePicture : g.boxPicture)),
                        static_cast<int>(p.at.maxX - p.at.minX),
                        static_cast<int>(p.at.maxY - p.at.minY)});
       }
@@ -88,7 +93,7 @@ const Effect kEffects[] = {
     {"sounds/win.mp3", 1.0, 2.0},
 };
 
-std::string at(const char* rel) {
+std::string at(std::string_view rel) {
   return (fs::path(ZEMBROLT_ASSETS_DIR) / rel).string();
 }
 
@@ -114,8 +119,12 @@ void expectRgbaAtSize(const Picture& p) {
   SCOPED_TRACE(p.path);
   SDL_Surface* img = IMG_Load(at(p.path).c_str());
   ASSERT_NE(img, nullptr) << IMG_GetError();
-  EXPECT_EQ(img->w, p.w);
-  EXPECT_EQ(img->h, p.h);
+  if (p.w != anySize) {
+    EXPECT_EQ(img->w, p.w);
+  }
+  if (p.h != anySize) {
+    EXPECT_EQ(img->h, p.h);
+  }
   EXPECT_EQ(img->format->BytesPerPixel, 4);
   EXPECT_NE(img->format->Amask, 0u);
   SDL_FreeSurface(img);
@@ -125,6 +134,14 @@ TEST(Assets, EveryPictureDecodesAsRgbaAtItsSize) {
   for (const Picture& p : kPictures) expectRgbaAtSize(p);
   for (const Picture& p : coursePictures()) expectRgbaAtSize(p);
   expectRgbaAtSize(tileStripPicture());
+}
+
+// Every file the game names a picture by, whatever its size.
+TEST(Assets, EveryGamePictureFileDecodesAsRgba) {
+  for (std::size_t id = 1; id < zembrolt::pictureFiles.size(); ++id) {
+    expectRgbaAtSize(
+        {std::string(zembrolt::pictureFiles[id]), anySize, anySize});
+  }
 }
 
 // Today's five courses: a strip of 1100 by 160 pixels.

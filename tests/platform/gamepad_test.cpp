@@ -1,11 +1,13 @@
 // Gamepads through SDL's own input path: a virtual game controller, its
 // events pumped into the window's pad handling, the input it gives played
-// by the game through a session.
+// by the game through a session, and the game's cues rumbling it.
 #include "sdl/gamepad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,14 +16,15 @@
 #include "game/courses.h"
 #include "game/game.h"
 #include "game/menu_layout.h"
-#include "game/menu_targets.h"
+#include "game/outcome.h"
 #include "host/session.h"
 #include "script/recorder.h"
 #include "script/script.h"
 #include "script/script_writer.h"
-#include "sdl/rumble_cue.h"
 #include "sdl/sdl_audio.h"
 #include "sdl/sdl_platform.h"
+#include "sim/sim_script.h"
+#include "support/script_files.h"
 
 namespace zembrolt::testing {
 namespace {
@@ -30,8 +33,8 @@ constexpr int buttonCount = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
 constexpr int axisCount = SDL_CONTROLLER_AXIS_MAX;
 
 // What the trace says of a tick, to compare runs.
-std::string stateLine() {
-  const TraceState t = traceState();
+std::string stateLine(const GameState& state) {
+  const TraceState t = traceState(state);
   char text[256];
   std::snprintf(text, sizeof text, "%lld %lld %.17g %.17g %.17g %.17g %d %d",
                 t.level, t.shots, t.x, t.y, t.angle, t.power, t.menu,
@@ -55,9 +58,9 @@ class GamepadTest : public ::testing::Test {
     audio.reset();
     audio = std::make_unique<SdlAudio>();
     session = std::make_unique<Session>(
-        SessionParts{.platform = platform,
+        SessionParts{.screen = platform,
+                     .pictures = platform,
                      .audio = *audio,
-                     .screen = platform.screen(),
                      .clearScreen = [this] { platform.clearScreen(); },
                      .toggleFullscreen = [] {}});
     ASSERT_TRUE(session->start());
@@ -113,14 +116,27 @@ class GamepadTest : public ::testing::Test {
     SDL_PumpEvents();
     while (SDL_PollEvent(&event)) pads->note(event);
   }
+  TraceState trace() const { return traceState(session->state()); }
+  std::string stateLine() const {
+    return zembrolt::testing::stateLine(session->state());
+  }
+  // The menu's targets after the last tick, as the window hands them on.
+  std::vector<MenuTarget> targets() const {
+    const MenuTargets& t = session->outcome().targets;
+    return {t.begin(), t.end()};
+  }
   // One displayed frame of one tick, as the window runs it: events, the
-  // input sampled (keys held as given), the tick.
+  // input sampled (keys held as given), the tick, the pads' rumble for its
+  // cues. Each pulse ends before the next frame, as the pad's own timer
+  // would end it, so that a pulse like the last one reaches the pad too.
   TickInput frame(const TickInput& base = {}) {
     pump();
     TickInput input = base;
-    pads->apply(input, menuTargets());
+    pads->apply(input, targets());
     EXPECT_TRUE(session->tick(input));
     pads->forgetTaps();
+    pads->rumbleAfter(session->outcome().struck, session->outcome().holed);
+    if (joystick) SDL_JoystickRumble(joystick, 0, 0, 0);
     seen.push_back(input);
     return input;
   }
@@ -143,7 +159,7 @@ class GamepadTest : public ::testing::Test {
     frames(1, at);
     at.mouse = false;
     frames(30, at);
-    ASSERT_EQ(traceState().level, 1);
+    ASSERT_EQ(trace().level, 1);
   }
 
   SdlPlatform platform;
@@ -159,7 +175,7 @@ class GamepadTest : public ::testing::Test {
 TEST_F(GamepadTest, AOnTheFocusedPlayStartsCourseOne) {
   plug();
   frames(2);
-  ASSERT_EQ(traceState().level, 0);
+  ASSERT_EQ(trace().level, 0);
   tap(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(seen[2].cursorX, layout::playCircleX);
   EXPECT_EQ(seen[2].cursorY, layout::playCircleY);
@@ -167,8 +183,8 @@ TEST_F(GamepadTest, AOnTheFocusedPlayStartsCourseOne) {
   // The A that clicked is not also a strike on the course.
   EXPECT_FALSE(seen[2].held(Key::Space));
   frames(30);
-  EXPECT_EQ(traceState().level, 1);
-  EXPECT_EQ(traceState().shots, 0);
+  EXPECT_EQ(trace().level, 1);
+  EXPECT_EQ(trace().shots, 0);
 }
 
 TEST_F(GamepadTest, DpadLeftTracesExactlyAsTheLeftKey) {
@@ -247,7 +263,7 @@ TEST_F(GamepadTest, FocusVisitsEveryMenuTargetInOrder) {
   frames(5);
   tap(SDL_CONTROLLER_BUTTON_B);
   frames(2);
-  ASSERT_EQ(traceState().level, 0);
+  ASSERT_EQ(trace().level, 0);
   EXPECT_EQ(cursor(), mainOrder[0]);
   for (std::size_t i = 1; i < mainOrder.size(); ++i) {
     tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
@@ -261,7 +277,7 @@ TEST_F(GamepadTest, FocusVisitsEveryMenuTargetInOrder) {
   EXPECT_EQ(cursor(), centre(layout::optionHit(2)));
   tap(SDL_CONTROLLER_BUTTON_A);
   frames(2);
-  const std::vector<MenuTarget> levelPage = menuTargets();
+  const std::vector<MenuTarget> levelPage = targets();
   ASSERT_EQ(levelPage.size(), static_cast<std::size_t>(courseCount() + 1));
   EXPECT_EQ(levelPage.back(), centre(layout::backButton));
   for (int k = 0; k <= courseCount(); ++k) {
@@ -325,7 +341,7 @@ TEST_F(GamepadTest, APadSessionsRecordingReplaysToTheSameState) {
   tap(SDL_CONTROLLER_BUTTON_A);
   frames(200);
   const std::string played = stateLine();
-  ASSERT_EQ(traceState().shots, 1);
+  ASSERT_EQ(trace().shots, 1);
 
   script::ScriptWriter writer;
   for (const TickInput& input : seen) writer.add(input);
@@ -346,49 +362,82 @@ TEST_F(GamepadTest, APadSessionsRecordingReplaysToTheSameState) {
   EXPECT_EQ(stateLine(), played);
 }
 
-struct PulseCase {
+// A pulse's strength as the pad gets it.
+Uint16 padLevel(double strength) {
+  return static_cast<Uint16>(strength * 0xFFFF);
+}
+
+std::vector<Uint16> padLevels(const std::vector<double>& strengths) {
+  std::vector<Uint16> levels;
+  for (const double s : strengths) levels.push_back(padLevel(s));
+  return levels;
+}
+
+struct CueCase {
   const char* what;
-  PlayProgress before, after;
-  bool menuKeyHeld;
-  Pulse pulse;
+  bool struck, holed;
+  std::vector<double> pulses;
 };
 
-TEST(RumbleCue, StrikesPulseShortAndEveryHoledCourseLonger) {
-  const long long last = courseCount();
-  const PlayProgress menu{0, -1};
-  const PulseCase cases[] = {
-      {"on the menu", menu, menu, false, Pulse::None},
-      {"course 1 begins", menu, {1, 0}, false, Pulse::None},
-      {"a course picked", menu, {3, 0}, false, Pulse::None},
-      {"aiming", {1, 2}, {1, 2}, false, Pulse::None},
-      {"a strike", {1, 0}, {1, 1}, false, Pulse::Strike},
-      {"two strikes in a frame", {2, 3}, {2, 5}, false, Pulse::Strike},
-      {"the first course holed", {1, 3}, {2, 0}, false, Pulse::Win},
-      {"holed with the key held", {1, 3}, {2, 0}, true, Pulse::Win},
-      {"the last course holed", {last, 4}, menu, false, Pulse::Win},
-      {"the last course given up", {last, 4}, menu, true, Pulse::None},
-      {"another course given up", {2, 1}, menu, true, Pulse::None},
+// A frame's cues reach every pad through SDL: a strike a short pulse, a
+// holed course the longer one, also when struck in the same frame.
+TEST_F(GamepadTest, AFramesCuesPulseThePad) {
+  const double strike = Gamepads::strikeStrength;
+  const double win = Gamepads::winStrength;
+  const CueCase cases[] = {
+      {"nothing", false, false, {}},
+      {"a strike", true, false, {strike}},
+      {"a holed course", false, true, {win}},
+      {"struck and holed", true, true, {win}},
   };
-  for (const PulseCase& c : cases) {
-    EXPECT_EQ(pulseFor(c.before, c.after, c.menuKeyHeld, last), c.pulse)
-        << c.what;
+  for (const CueCase& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(plug());
+    rumbles.clear();
+    pads->rumbleAfter(c.struck, c.holed);
+    EXPECT_EQ(rumbles, padLevels(c.pulses)) << c.what;
+    unplug();
   }
 }
 
-// The pulses reach the pad through SDL: a strike on the last course, then
-// the win that ends it on the main menu.
-TEST_F(GamepadTest, APadRumblesOnAStrikeAndOnTheLastCoursesWin) {
-  plug();
-  const long long last = courseCount();
-  pads->watchGame({last, 0}, false);
-  pads->watchGame({last, 1}, false);
-  pads->watchGame({last, 1}, false);
-  pads->watchGame({0, -1}, false);
-  const auto level = [](double strength) {
-    return static_cast<Uint16>(strength * 0xFFFF);
+struct PlayedCase {
+  const char* what;
+  std::string script;  // from the program start
+  long long level;     // the course it ends on, 0 for the menus
+  std::vector<double> pulses;
+};
+
+// Played with a pad plugged in, the game's own cues rumble it: every
+// strike, every holed course (the last one too, which ends on the main
+// menu), and nothing for a course given up with the main menu key.
+TEST_F(GamepadTest, APadRumblesForEveryStrikeAndEveryHoledCourse) {
+  const double strike = Gamepads::strikeStrength;
+  const double win = Gamepads::winStrength;
+  const PlayedCase cases[] = {
+      {"course 1 holed", scriptFile("course1_sink.txt"), 2, {strike, win}},
+      {"the last course holed",
+       scriptFile("course" + std::to_string(courseCount()) + "_sink.txt"),
+       0,
+       {strike, strike, win}},
+      {"a course given up",
+       "1 cursor=610,230\n1 cursor=610,230 mouse\n200\n1 space\n60\n1 1\n30\n",
+       0,
+       {strike}},
   };
-  EXPECT_EQ(rumbles, (std::vector<Uint16>{level(Gamepads::strikeStrength),
-                                          level(Gamepads::winStrength)}));
+  for (const PlayedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Script script;
+    std::string error;
+    ASSERT_TRUE(sim::parseScript(c.script, script, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(newGame());
+    ASSERT_NO_FATAL_FAILURE(plug());
+    rumbles.clear();
+    for (const sim::ScriptLine& line : script.lines) {
+      for (std::int64_t i = 0; i < line.ticks; ++i) frame(line.input);
+    }
+    EXPECT_EQ(trace().level, c.level);
+    EXPECT_EQ(rumbles, padLevels(c.pulses));
+    unplug();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The SDL platform on its offscreen screen: exact pixels of transformed
-// drawing, blending, text, pictures from files, input and screenshots.
+// drawing, blending, text, the game's pictures by number and what the
+// catalogue tells of them, input and screenshots.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,14 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/debug_font.h"
@@ -140,9 +144,7 @@ class PlatformTest : public ::testing::Test {
   }
 
   void draw(const DecodedRef& decoded, const DrawImageOptions& opts) {
-    PictureRef picture = platform.newPictureFromDecoded(decoded);
-    ASSERT_NE(picture, nullptr);
-    platform.drawPicture(platform.screen(), *picture, opts);
+    platform.drawDecoded(decoded, opts.geoM);
   }
 
   SdlPlatform platform;
@@ -150,8 +152,8 @@ class PlatformTest : public ::testing::Test {
 };
 
 TEST_F(PlatformTest, ScreenHasTheSizeAskedForAndStartsTransparent) {
-  EXPECT_EQ(platform.screen().width(), screenW);
-  EXPECT_EQ(platform.screen().height(), screenH);
+  EXPECT_EQ(platform.width(), screenW);
+  EXPECT_EQ(platform.height(), screenH);
   EXPECT_EQ(drawn().count, 0);
 }
 
@@ -338,14 +340,21 @@ TEST_F(PlatformTest, ArbitraryTurnCoversItsArea) {
   EXPECT_NEAR(box.y1, 300 + halfH, 1.0);
 }
 
+// Two halves side by side and the whole, turned and at fractions of a
+// pixel, as rectangles of one colour and as decoded pictures.
 TEST_F(PlatformTest, PicturesSharingAnEdgeNeitherOverlapNorLeaveAGap) {
   const Color half{0, 0, 0, 128};
-  PictureRef left = platform.newBlankPicture(50, 40);
-  PictureRef right = platform.newBlankPicture(50, 40);
-  PictureRef whole = platform.newBlankPicture(100, 40);
-  platform.fill(*left, half);
-  platform.fill(*right, half);
-  platform.fill(*whole, half);
+  using Draw = std::function<void(int w, const DrawImageOptions& opts)>;
+  const std::pair<const char*, Draw> kinds[] = {
+      {"solid",
+       [&](int w, const DrawImageOptions& opts) {
+         platform.drawSolid(w, 40, half, opts.geoM);
+       }},
+      {"decoded",
+       [&](int w, const DrawImageOptions& opts) {
+         draw(solidPicture(w, 40, half), opts);
+       }},
+  };
   auto place = [](DrawImageOptions& opts) {
     opts.rotate(0.7);
     opts.translate(300.3, 100.6);
@@ -355,62 +364,53 @@ TEST_F(PlatformTest, PicturesSharingAnEdgeNeitherOverlapNorLeaveAGap) {
   DrawImageOptions b;
   b.translate(50, 0);
   place(b);
-  platform.drawPicture(platform.screen(), *left, a);
-  platform.drawPicture(platform.screen(), *right, b);
-  std::vector<Color> halves;
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 200; x < 500; ++x)
-      halves.push_back(platform.screenPixel(x, y));
-  }
-  platform.clearScreen();
-  platform.drawPicture(platform.screen(), *whole, a);
-  int differ = 0;
-  std::size_t i = 0;
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 200; x < 500; ++x) {
-      if (!same(halves[i++], platform.screenPixel(x, y))) ++differ;
+  for (const auto& [name, drawKind] : kinds) {
+    SCOPED_TRACE(name);
+    platform.clearScreen();
+    drawKind(50, a);
+    drawKind(50, b);
+    std::vector<Color> halves;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 200; x < 500; ++x)
+        halves.push_back(platform.screenPixel(x, y));
     }
+    platform.clearScreen();
+    drawKind(100, a);
+    int differ = 0;
+    std::size_t i = 0;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 200; x < 500; ++x) {
+        if (!same(halves[i++], platform.screenPixel(x, y))) ++differ;
+      }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(drawn().count, 3900);
   }
-  EXPECT_EQ(differ, 0);
-  EXPECT_GT(drawn().count, 3900);
 }
 
-TEST_F(PlatformTest, FilledBlankPictureDrawsItsColour) {
-  PictureRef blank = platform.newBlankPicture(10, 5);
-  ASSERT_NE(blank, nullptr);
-  EXPECT_EQ(blank->width(), 10);
-  EXPECT_EQ(blank->height(), 5);
+TEST_F(PlatformTest, SolidDrawsItsColourOverItsSize) {
   DrawImageOptions opts;
   opts.translate(20, 30);
-  platform.drawPicture(platform.screen(), *blank, opts);
-  EXPECT_EQ(drawn().count, 0) << "blank pictures start transparent";
+  platform.drawSolid(10, 5, {0, 0, 0, 0}, opts.geoM);
+  EXPECT_EQ(drawn().count, 0) << "a clear colour draws nothing";
 
-  platform.fill(*blank, {255, 255, 255, 255});
-  platform.drawPicture(platform.screen(), *blank, opts);
+  platform.drawSolid(10, 5, {255, 255, 255, 255}, opts.geoM);
   expectRect(20, 30, 29, 34);
   EXPECT_TRUE(same(platform.screenPixel(25, 32), {255, 255, 255, 255}));
 
-  // Scaled up like a rectangle.
+  // Scaled up like a picture of that size.
   platform.clearScreen();
   DrawImageOptions big;
   big.scale(7, 3);
   big.translate(100, 100);
-  platform.drawPicture(platform.screen(), *blank, big);
+  platform.drawSolid(10, 5, {255, 255, 255, 255}, big.geoM);
   expectRect(100, 100, 169, 114);
 }
 
-TEST_F(PlatformTest, FillingADecodedPictureReplacesItsPixels) {
-  PictureRef picture = platform.newPictureFromDecoded(patternPicture(4, 4));
-  platform.fill(*picture, {10, 20, 30, 255});
-  platform.drawPicture(platform.screen(), *picture, {});
-  EXPECT_TRUE(same(platform.screenPixel(3, 3), {10, 20, 30, 255}));
-}
-
 TEST_F(PlatformTest, TransparentPictureLeavesTheScreenAlone) {
-  platform.fill(platform.screen(), {10, 20, 30, 255});
+  platform.drawSolid(60, 60, {10, 20, 30, 255}, {});
   draw(solidPicture(50, 50, {200, 100, 0, 0}), {});
-  PictureRef blank = platform.newBlankPicture(50, 50);
-  platform.drawPicture(platform.screen(), *blank, {});
+  platform.drawSolid(50, 50, {200, 100, 0, 0}, {});
   for (int y = 0; y < 60; ++y) {
     for (int x = 0; x < 60; ++x) {
       ASSERT_TRUE(same(platform.screenPixel(x, y), {10, 20, 30, 255}));
@@ -432,24 +432,16 @@ TEST_F(PlatformTest, HalfTransparentPixelBlendsSourceOver) {
   const Color alone = platform.screenPixel(10, 10);
   EXPECT_TRUE(near(alone, {128, 0, 0, 128})) << text(alone);
 
-  // A half-transparent filled blank picture blends the same way.
-  PictureRef blank = platform.newBlankPicture(1, 1);
-  platform.fill(*blank, {255, 0, 0, 128});
-  platform.drawPicture(platform.screen(), *blank, {});
+  // A half-transparent rectangle blends the same way.
+  platform.drawSolid(1, 1, {255, 0, 0, 128}, {});
   const Color twice = platform.screenPixel(0, 0);
   EXPECT_TRUE(near(twice, {191, 0, 63, 255})) << text(twice);
 }
 
-TEST_F(PlatformTest, FillingTheScreenReplacesEveryPixel) {
-  draw(solidPicture(10, 10, {255, 255, 255, 255}), {});
-  platform.fill(platform.screen(), {1, 2, 3, 4});
-  EXPECT_TRUE(same(platform.screenPixel(5, 5), {1, 2, 3, 4}));
-  EXPECT_TRUE(same(platform.screenPixel(1199, 599), {1, 2, 3, 4}));
-}
-
 TEST_F(PlatformTest, ClearScreenMakesEveryPixelTransparent) {
-  platform.fill(platform.screen(), {9, 9, 9, 255});
+  platform.drawSolid(screenW, screenH, {9, 9, 9, 255}, {});
   draw(patternPicture(100, 100), {});
+  platform.print("cleared");
   platform.clearScreen();
   for (int y = 0; y < screenH; ++y) {
     for (int x = 0; x < screenW; ++x) {
@@ -462,12 +454,15 @@ TEST_F(PlatformTest, OddTransformsDrawNothingAndDoNotCrash) {
   DrawImageOptions flat;
   flat.scale(0, 1);
   draw(patternPicture(10, 10), flat);
+  platform.drawSolid(10, 10, {255, 255, 255, 255}, flat.geoM);
   DrawImageOptions broken;
   broken.translate(std::nan(""), 0);
   draw(patternPicture(10, 10), broken);
+  platform.drawSolid(10, 10, {255, 255, 255, 255}, broken.geoM);
   DrawImageOptions far;
   far.translate(1e12, -1e12);
   draw(patternPicture(10, 10), far);
+  EXPECT_EQ(drawn().count, 0);
   DrawImageOptions huge;
   huge.translate(-1, -1);
   huge.scale(1e9, 1e9);
@@ -475,21 +470,130 @@ TEST_F(PlatformTest, OddTransformsDrawNothingAndDoNotCrash) {
   huge.translate(600, 300);
   draw(patternPicture(2, 2), huge);
   EXPECT_EQ(drawn().count, 1200LL * 600LL) << "the huge one covers it all";
-  platform.clearScreen();
-  // The screen drawn onto itself is ignored.
-  platform.drawPicture(platform.screen(), platform.screen(), {});
-  EXPECT_EQ(drawn().count, 0);
 }
 
-TEST_F(PlatformTest, PictureMakingRejectsWhatCannotBeAPicture) {
-  EXPECT_EQ(platform.newPictureFromDecoded(nullptr), nullptr);
-  EXPECT_EQ(platform.newBlankPicture(0, 5), nullptr);
-  EXPECT_EQ(platform.newBlankPicture(5, 0), nullptr);
-  EXPECT_EQ(platform.newBlankPicture(-1, 1), nullptr);
-  auto empty = std::make_shared<DecodedPicture>();
-  EXPECT_EQ(platform.newPictureFromDecoded(empty), nullptr);
-  PictureRef one = platform.newBlankPicture(1, 1);
-  ASSERT_NE(one, nullptr);
+// What has no pixels draws nothing: no picture, an empty one, a rectangle
+// without area, a picture number that names no file.
+TEST_F(PlatformTest, WhatHasNoPixelsDrawsNothing) {
+  const Color white{255, 255, 255, 255};
+  draw(nullptr, {});
+  draw(std::make_shared<DecodedPicture>(), {});
+  platform.drawSolid(0, 5, white, {});
+  platform.drawSolid(5, 0, white, {});
+  platform.drawSolid(-1, 1, white, {});
+  platform.drawSolid(1, -1, white, {});
+  platform.drawPicture(noPicture, {});
+  platform.drawPicture(static_cast<PictureId>(pictureFiles.size()), {});
+  platform.drawPicture(255, {});
+  EXPECT_EQ(drawn().count, 0);
+  EXPECT_EQ(platform.picture(noPicture), std::nullopt);
+  EXPECT_EQ(platform.picture(255), std::nullopt);
+  platform.drawSolid(1, 1, white, {});
+  expectRect(0, 0, 0, 0);
+}
+
+// Every game picture: the catalogue tells the file's size and whether its
+// every pixel is fully opaque or clear, and drawing it by number draws the
+// file's pixels.
+TEST_F(PlatformTest, GamePicturesByNumberAreTheirFiles) {
+  DrawImageOptions opts;
+  opts.scale(1, -1);
+  opts.rotate(quarterTurn);
+  opts.translate(7.5, 11);
+  for (PictureId id = 1; id < pictureFiles.size(); ++id) {
+    const std::string path(picturePath(id));
+    SCOPED_TRACE(path);
+    const DecodedRef decoded = platform.decodePicture(path);
+    ASSERT_NE(decoded, nullptr);
+    bool opaqueOrClear = true;
+    for (std::size_t i = 3; i < decoded->rgba.size(); i += 4) {
+      opaqueOrClear &= decoded->rgba[i] == 0 || decoded->rgba[i] == 255;
+    }
+    EXPECT_EQ(platform.picture(id),
+              (PictureInfo{decoded->width, decoded->height, opaqueOrClear}));
+
+    std::vector<std::uint8_t> byNumber;
+    std::vector<std::uint8_t> byPicture;
+    std::string error;
+    platform.clearScreen();
+    platform.drawPicture(id, opts.geoM);
+    ASSERT_TRUE(platform.readScreen(byNumber, error)) << error;
+    platform.clearScreen();
+    draw(decoded, opts);
+    ASSERT_TRUE(platform.readScreen(byPicture, error)) << error;
+    EXPECT_TRUE(byNumber == byPicture);
+    EXPECT_GT(drawn().count, 0);
+  }
+}
+
+// Saves a PNG made here, RGBA rows: no dependence on the game's files.
+void savePng(const std::filesystem::path& path, int w, int h,
+             const std::uint8_t* rgba) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(
+        static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+        rgba + static_cast<std::ptrdiff_t>(y) * w * 4,
+        static_cast<std::size_t>(w) * 4);
+  }
+  std::filesystem::create_directories(path.parent_path());
+  EXPECT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(surface);
+}
+
+// In a folder of our own: the game's picture paths name files made here, a
+// damaged one or none.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& dir)
+      : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(before_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST_F(PlatformTest, TheCatalogueTellsWhatAFileHolds) {
+  constexpr PictureId opaque = pictureId("images/main_menu/play.png");
+  constexpr PictureId soft = pictureId("images/main_menu/menu.png");
+  constexpr PictureId damaged = pictureId("images/main_menu/grid.png");
+  constexpr PictureId absent = pictureId("images/main_menu/golf-ball.png");
+  const std::uint8_t clearAndOpaque[8] = {1, 2, 3, 0, 4, 5, 6, 255};
+  const std::uint8_t halfSeen[8] = {1, 2, 3, 255, 4, 5, 6, 128};
+  savePng(dir / picturePath(opaque), 1, 2, clearAndOpaque);
+  savePng(dir / picturePath(soft), 2, 1, halfSeen);
+  std::filesystem::create_directories(dir / "images/main_menu");
+  {
+    std::ofstream out(dir / picturePath(damaged), std::ios::binary);
+    out << "\x89PNG\r\n\x1a\nthis is not a picture";
+  }
+  SdlPlatform fresh;
+  {
+    WorkingFolder here(dir);
+    EXPECT_EQ(fresh.picture(opaque), (PictureInfo{1, 2, true}));
+    EXPECT_EQ(fresh.picture(soft), (PictureInfo{2, 1, false}));
+    EXPECT_EQ(fresh.picture(damaged), std::nullopt);
+    EXPECT_EQ(fresh.picture(absent), std::nullopt);
+  }
+  // Each file is read once: back among the game's own files, the answers
+  // stay, and what could not be read draws nothing.
+  EXPECT_EQ(fresh.picture(opaque), (PictureInfo{1, 2, true}));
+  EXPECT_EQ(fresh.picture(absent), std::nullopt);
+  std::string error;
+  ASSERT_TRUE(fresh.openOffscreen(8, 8, error)) << error;
+  fresh.drawPicture(damaged, {});
+  fresh.drawPicture(absent, {});
+  EXPECT_TRUE(same(fresh.screenPixel(0, 0), {0, 0, 0, 0}));
+  fresh.drawPicture(soft, {});
+  EXPECT_TRUE(same(fresh.screenPixel(0, 0), {1, 2, 3, 255}));
+  EXPECT_TRUE(near(fresh.screenPixel(1, 0), {2, 3, 3, 128}))
+      << text(fresh.screenPixel(1, 0));
 }
 
 TEST_F(PlatformTest, DecodeFailuresAnswerNull) {
@@ -505,21 +609,11 @@ TEST_F(PlatformTest, DecodeFailuresAnswerNull) {
 }
 
 TEST_F(PlatformTest, DecodesPngExactlyAndCachesByPath) {
-  // Made here: no dependence on the game's files.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(surface, nullptr);
   const std::uint8_t pixels[24] = {255, 0, 0,   255, 0,   255, 0,   128,
                                    0,   0, 255, 0,   10,  20,  30,  40,
                                    1,   2, 3,   255, 250, 251, 252, 253};
-  for (int y = 0; y < 2; ++y) {
-    std::memcpy(
-        static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-        pixels + y * 12, 12);
-  }
   const auto path = dir / "made.png";
-  ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << SDL_GetError();
-  SDL_FreeSurface(surface);
+  ASSERT_NO_FATAL_FAILURE(savePng(path, 3, 2, pixels));
 
   DecodedRef decoded = platform.decodePicture(path.string());
   ASSERT_NE(decoded, nullptr);
@@ -535,7 +629,7 @@ TEST_F(PlatformTest, DecodesPngExactlyAndCachesByPath) {
 
 TEST_F(PlatformTest, DebugPrintWritesInTheTopLeftCells) {
   const std::string line = "Shots Taken 12";
-  platform.debugPrint(platform.screen(), line);
+  platform.print(line);
   const Box box = drawn();
   EXPECT_GT(box.count, 0);
   // Within the cells, plus the shadow's one pixel right and down.
@@ -574,7 +668,7 @@ TEST_F(PlatformTest, DebugPrintWritesInTheTopLeftCells) {
 }
 
 TEST_F(PlatformTest, DebugPrintShadowSitsOnePixelDownRight) {
-  platform.debugPrint(platform.screen(), "|");
+  platform.print("|");
   // '|' is one column (x = 2) from row 0 to row 13.
   for (int y = 0; y < 14; ++y) {
     EXPECT_TRUE(same(platform.screenPixel(2, y), {255, 255, 255, 255})) << y;
@@ -584,7 +678,7 @@ TEST_F(PlatformTest, DebugPrintShadowSitsOnePixelDownRight) {
 }
 
 TEST_F(PlatformTest, DebugPrintStartsANewRowAfterANewline) {
-  platform.debugPrint(platform.screen(), "A\nB");
+  platform.print("A\nB");
   int second = 0;
   for (int y = 16; y < 32; ++y) {
     for (int x = 0; x < 6; ++x) second += platform.screenPixel(x, y).a != 0;
@@ -640,17 +734,26 @@ TEST(TickInputTest, ReportsWhatIsHeld) {
 }
 
 TEST_F(PlatformTest, DrawingCanBeSwitchedOff) {
-  PictureRef red = platform.newBlankPicture(4, 4);
-  ASSERT_NE(red, nullptr);
-  platform.fill(*red, Color{255, 0, 0, 255});
+  const auto drawEveryKind = [this] {
+    DrawImageOptions opts;
+    opts.translate(0, 40);
+    platform.drawSolid(4, 4, {255, 0, 0, 255}, opts.geoM);
+    opts.translate(10, 0);
+    draw(patternPicture(4, 4), opts);
+    opts.translate(10, 0);
+    platform.drawPicture(pictureId("images/main_menu/play.png"), opts.geoM);
+    platform.print("X");
+  };
   platform.setDrawing(false);
-  platform.drawPicture(platform.screen(), *red, DrawImageOptions{});
-  platform.debugPrint(platform.screen(), "X");
-  EXPECT_EQ(platform.screenPixel(1, 1).a, 0);
+  drawEveryKind();
+  EXPECT_EQ(drawn().count, 0);
   platform.setDrawing(true);
-  platform.drawPicture(platform.screen(), *red, DrawImageOptions{});
-  EXPECT_EQ(platform.screenPixel(1, 1).r, 255);
-  EXPECT_EQ(platform.screenPixel(1, 1).a, 255);
+  drawEveryKind();
+  EXPECT_TRUE(same(platform.screenPixel(1, 41), {255, 0, 0, 255}));
+  EXPECT_TRUE(same(platform.screenPixel(11, 41), {1, 1, 7, 255}));
+  const Box box = drawn();
+  EXPECT_EQ(box.y0, 0) << "the text";
+  EXPECT_GT(box.x1, 20) << "the picture";
 }
 
 TEST_F(PlatformTest, WindowSettingsAreOnlyRecordedOffscreen) {
@@ -660,13 +763,13 @@ TEST_F(PlatformTest, WindowSettingsAreOnlyRecordedOffscreen) {
   platform.setFullscreen(false);
   platform.setWindowSize(1200, 600);
   EXPECT_FALSE(platform.isFullscreen());
-  EXPECT_EQ(platform.screen().width(), screenW);
+  EXPECT_EQ(platform.width(), screenW);
   // The answer to the game's fullscreen key: on, then off again.
   platform.toggleFullscreen();
   EXPECT_TRUE(platform.isFullscreen());
   platform.toggleFullscreen();
   EXPECT_FALSE(platform.isFullscreen());
-  EXPECT_EQ(platform.screen().width(), screenW);
+  EXPECT_EQ(platform.width(), screenW);
 }
 
 TEST_F(PlatformTest, SavedScreenshotReadsBackTheSame) {
@@ -675,7 +778,7 @@ TEST_F(PlatformTest, SavedScreenshotReadsBackTheSame) {
   opts.translate(400, 100);
   draw(patternPicture(120, 90), opts);
   draw(solidPicture(30, 30, {255, 0, 0, 128}), {});
-  platform.debugPrint(platform.screen(), "saved");
+  platform.print("saved");
   const auto path = dir / "screen.png";
   std::string error;
   ASSERT_TRUE(platform.saveScreenPng(path.string(), error)) << error;
@@ -702,25 +805,44 @@ TEST_F(PlatformTest, ReopeningGivesAFreshScreen) {
   draw(patternPicture(10, 10), {});
   std::string error;
   ASSERT_TRUE(platform.openOffscreen(320, 200, error)) << error;
-  EXPECT_EQ(platform.screen().width(), 320);
-  EXPECT_EQ(platform.screen().height(), 200);
+  EXPECT_EQ(platform.width(), 320);
+  EXPECT_EQ(platform.height(), 200);
   EXPECT_TRUE(same(platform.screenPixel(5, 5), {0, 0, 0, 0}));
   EXPECT_TRUE(same(platform.screenPixel(320, 0), {0, 0, 0, 0}));
   EXPECT_FALSE(platform.openOffscreen(0, 10, error));
 }
 
-TEST_F(PlatformTest, PicturesMadeBeforeTheScreenOpensStillDraw) {
+// The catalogue answers before any screen is open (the game's start-up
+// asks it first), and the pictures it read draw once one is, and after
+// another screen replaced it.
+TEST_F(PlatformTest, PicturesLookedUpBeforeTheScreenOpensStillDraw) {
+  constexpr PictureId play = pictureId("images/main_menu/play.png");
   SdlPlatform early;
-  PictureRef picture = early.newPictureFromDecoded(patternPicture(8, 8));
-  ASSERT_NE(picture, nullptr);
-  std::string error;
-  ASSERT_TRUE(early.openOffscreen(64, 64, error)) << error;
-  DrawImageOptions opts;
-  opts.translate(4, 4);
-  early.drawPicture(early.screen(), *picture, opts);
-  EXPECT_EQ(early.screenPixel(11, 11).r, 7);
-  EXPECT_EQ(early.screenPixel(11, 11).g, 7);
-  EXPECT_EQ(early.screenPixel(12, 12).a, 0);
+  const std::optional<PictureInfo> info = early.picture(play);
+  ASSERT_TRUE(info.has_value());
+  const DecodedRef decoded =
+      early.decodePicture(std::string(picturePath(play)));
+  ASSERT_NE(decoded, nullptr);
+  // Its last fully opaque texel.
+  int at = info->width * info->height - 1;
+  while (at > 0 && decoded->rgba[static_cast<std::size_t>(at) * 4 + 3] < 255) {
+    --at;
+  }
+  const std::uint8_t* texel = &decoded->rgba[static_cast<std::size_t>(at) * 4];
+  ASSERT_EQ(texel[3], 255);
+  for (const int size : {128, 200}) {
+    SCOPED_TRACE(size);
+    std::string error;
+    ASSERT_TRUE(early.openOffscreen(size, size, error)) << error;
+    DrawImageOptions opts;
+    opts.translate(4, 4);
+    early.drawPicture(play, opts.geoM);
+    EXPECT_TRUE(
+        same(early.screenPixel(4 + at % info->width, 4 + at / info->width),
+             {texel[0], texel[1], texel[2], 255}));
+    EXPECT_EQ(early.screenPixel(4 + info->width, 4 + info->height).a, 0);
+  }
+  EXPECT_EQ(early.decodePicture(std::string(picturePath(play))), decoded);
 }
 
 // The window's way of drawing (SDL textures and geometry) on SDL's software
@@ -739,18 +861,17 @@ TEST_F(RendererPathTest, OneTexturePerDecodedPicture) {
   const long long before = platform.texturesCreated();
   for (int frame = 0; frame < 60; ++frame) {
     platform.clearScreen();
-    PictureRef picture = platform.newPictureFromDecoded(decoded);
     DrawImageOptions opts;
     opts.translate(frame, 10);
-    platform.drawPicture(platform.screen(), *picture, opts);
+    platform.drawDecoded(decoded, opts.geoM);
     platform.rasteriseScreen();  // draws wait until then
   }
   EXPECT_EQ(platform.texturesCreated() - before, 1);
   EXPECT_EQ(platform.texturesAlive(), 1);
 
   // A second decoded picture gets its own.
-  PictureRef other = platform.newPictureFromDecoded(patternPicture(4, 4));
-  platform.drawPicture(platform.screen(), *other, {});
+  DecodedRef other = patternPicture(4, 4);
+  platform.drawDecoded(other, {});
   platform.rasteriseScreen();
   EXPECT_EQ(platform.texturesCreated() - before, 2);
 
@@ -760,19 +881,39 @@ TEST_F(RendererPathTest, OneTexturePerDecodedPicture) {
   platform.clearScreen();
   EXPECT_EQ(platform.texturesAlive(), 0);
 
-  // Blank pictures need no texture at all.
-  PictureRef blank = platform.newBlankPicture(5, 5);
-  platform.fill(*blank, {255, 255, 255, 255});
-  platform.drawPicture(platform.screen(), *blank, {});
+  // Rectangles of one colour need no texture at all.
+  platform.drawSolid(5, 5, {255, 255, 255, 255}, {});
   platform.rasteriseScreen();
   EXPECT_EQ(platform.texturesAlive(), 0);
 }
 
+// The game's pictures, drawn by number tick after tick: one texture per
+// file, kept while the screen keeps the file.
+TEST_F(RendererPathTest, OneTexturePerPictureFile) {
+  constexpr PictureId play = pictureId("images/main_menu/play.png");
+  constexpr PictureId menu = pictureId("images/main_menu/menu.png");
+  const long long before = platform.texturesCreated();
+  for (int frame = 0; frame < 60; ++frame) {
+    platform.clearScreen();
+    DrawImageOptions opts;
+    opts.translate(frame, 10);
+    platform.drawPicture(play, opts.geoM);
+    opts.translate(100, 0);
+    platform.drawPicture(menu, opts.geoM);
+    platform.drawPicture(play, opts.geoM);
+    platform.rasteriseScreen();
+  }
+  EXPECT_EQ(platform.texturesCreated() - before, 2);
+  EXPECT_EQ(platform.texturesAlive(), 2);
+  platform.clearScreen();
+  platform.rasteriseScreen();
+  EXPECT_EQ(platform.texturesAlive(), 2) << "the files' pictures stay";
+}
+
 TEST_F(RendererPathTest, DrawsWhereTheTransformSays) {
-  PictureRef picture = platform.newPictureFromDecoded(patternPicture(20, 10));
   DrawImageOptions opts;
   opts.translate(30, 40);
-  platform.drawPicture(platform.screen(), *picture, opts);
+  platform.drawDecoded(patternPicture(20, 10), opts.geoM);
   const Color inside = platform.screenPixel(35, 42);
   EXPECT_EQ(inside.a, 255);
   EXPECT_EQ(inside.r, 5);
@@ -781,19 +922,19 @@ TEST_F(RendererPathTest, DrawsWhereTheTransformSays) {
   EXPECT_EQ(platform.screenPixel(50, 40).a, 0);
   EXPECT_EQ(platform.screenPixel(30, 50).a, 0);
 
-  PictureRef blank = platform.newBlankPicture(4, 4);
-  platform.fill(*blank, {0, 255, 0, 255});
   DrawImageOptions there;
   there.translate(100, 100);
-  platform.drawPicture(platform.screen(), *blank, there);
+  platform.drawSolid(4, 4, {0, 255, 0, 255}, there.geoM);
   EXPECT_TRUE(same(platform.screenPixel(101, 101), {0, 255, 0, 255}));
+  EXPECT_EQ(platform.screenPixel(104, 101).a, 0);
+  EXPECT_EQ(platform.screenPixel(101, 104).a, 0);
 
   platform.clearScreen();
   EXPECT_EQ(platform.screenPixel(35, 42).a, 0);
 }
 
 TEST_F(RendererPathTest, DebugPrintAndScreenshot) {
-  platform.debugPrint(platform.screen(), "Hi");
+  platform.print("Hi");
   int marks = 0;
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
@@ -831,17 +972,17 @@ TEST(KeptScreen, ComesBackPixelForPixel) {
     SdlPlatform platform;
     std::string error;
     ASSERT_TRUE((platform.*open)(64, 48, error)) << error;
-    PictureRef picture = platform.newPictureFromDecoded(patternPicture(20, 9));
     DrawImageOptions opts;
     opts.translate(5, 7);
-    platform.drawPicture(platform.screen(), *picture, opts);
+    platform.drawDecoded(patternPicture(20, 9), opts.geoM);
     std::vector<Color> before;
     for (int y = 0; y < 48; ++y) {
       for (int x = 0; x < 64; ++x) before.push_back(platform.screenPixel(x, y));
     }
     platform.keepScreen();
     platform.clearScreen();
-    platform.fill(platform.screen(), {9, 8, 7, 255});
+    platform.drawSolid(64, 48, {9, 8, 7, 255}, {});
+    platform.rasteriseScreen();
     platform.restoreKeptScreen();
     int wrong = 0;
     for (int y = 0; y < 48; ++y) {

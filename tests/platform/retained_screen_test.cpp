@@ -6,33 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "game/game_state.h"
 #include "game/level.h"
 #include "host/session.h"
 #include "sdl/sdl_audio.h"
 #include "sdl/sdl_platform.h"
 #include "sim/sim_script.h"
+#include "support/script_files.h"
 
 namespace zembrolt::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string scriptFile(const char* name) {
-  std::ifstream in(fs::path(ZEMBROLT_SOURCE_DIR) / "tests" / "scripts" / name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Sequence {
   const char* name;
@@ -71,9 +59,9 @@ class RetainedScreenTest : public ::testing::TestWithParam<Sequence> {
     std::string error;
     ASSERT_TRUE(platform.openOffscreen(1200, 600, error)) << error;
     session.emplace(
-        SessionParts{.platform = platform,
+        SessionParts{.screen = platform,
+                     .pictures = platform,
                      .audio = audio,
-                     .screen = platform.screen(),
                      .clearScreen = [this] { platform.clearScreen(); }});
     ASSERT_TRUE(session->start());
   }
@@ -108,8 +96,10 @@ TEST_P(RetainedScreenTest, EveryLookedAtTickEqualsAFullRedraw) {
       ++tick;
       ASSERT_TRUE(session->tick(line.input));
       // A dropped decoration changes the list's middle: always compare.
-      const bool dropped = game.lvl.num_of_uninteractable_image < decorations;
-      decorations = game.lvl.num_of_uninteractable_image;
+      const std::int64_t now =
+          session->state().lvl.num_of_uninteractable_image();
+      const bool dropped = now < decorations;
+      decorations = now;
       if (tick % seq.rasteriseEvery != 0 && !dropped) continue;
       platform.rasteriseScreen();
       if (++looks % seq.compareEvery == 0 || dropped) {

@@ -1,17 +1,18 @@
 // A hovered menu appends its pictures every tick and the game draws only the
-// decorations that no newer identical one repeats. Over long hovers, past
-// the decoration cap again and again, its screens must be those of drawing
-// every decoration one by one on a cleared screen, as a game whose pictures
-// promise nothing about repeats does.
+// decorations that no newer identical one repeats (the same picture, told
+// fully opaque or clear by the catalogue, at the same place). Over long
+// hovers, past the decoration cap again and again, its screens must be
+// those of drawing every decoration one by one on a cleared screen, as the
+// game does when the catalogue promises nothing of any picture's pixels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/catalogue.h"
 #include "game/game_state.h"
 #include "game/level.h"
 #include "host/session.h"
@@ -22,46 +23,19 @@
 namespace zembrolt::testing {
 namespace {
 
-// An SDL picture that makes no promise about repeats.
-class PlainPicture final : public Picture {
+// The SDL platform's pictures, none of them told fully opaque or clear:
+// no decoration repeats another, so the game draws every one.
+class NoPromises final : public PictureCatalogue {
  public:
-  explicit PlainPicture(PictureRef inner) : inner(std::move(inner)) {}
-  int width() const override { return inner->width(); }
-  int height() const override { return inner->height(); }
-  std::uintptr_t repeatKey() const override { return 0; }
-  PictureRef inner;
-};
-
-PictureRef plain(PictureRef p) {
-  return p ? std::make_shared<PlainPicture>(std::move(p)) : nullptr;
-}
-
-// The SDL platform with plain pictures: the game draws every decoration.
-class PlainPlatform final : public Platform {
- public:
-  explicit PlainPlatform(SdlPlatform& sdl) : sdl_(sdl) {}
-  const DecodedRef& decodePicture(const std::string& path) override {
-    return sdl_.decodePicture(path);
-  }
-  PictureRef newPictureFromDecoded(const DecodedRef& decoded) override {
-    return plain(sdl_.newPictureFromDecoded(decoded));
-  }
-  PictureRef newBlankPicture(int w, int h) override {
-    return plain(sdl_.newBlankPicture(w, h));
-  }
-  void fill(Picture& picture, Color color) override {
-    sdl_.fill(*static_cast<PlainPicture&>(picture).inner, color);
-  }
-  void drawPicture(Picture& dst, const Picture& src,
-                   const DrawImageOptions& opts) override {
-    sdl_.drawPicture(dst, *static_cast<const PlainPicture&>(src).inner, opts);
-  }
-  void debugPrint(Picture& dst, const std::string& text) override {
-    sdl_.debugPrint(dst, text);
+  explicit NoPromises(const PictureCatalogue& inner) : inner_(inner) {}
+  std::optional<PictureInfo> picture(PictureId id) const override {
+    std::optional<PictureInfo> info = inner_.picture(id);
+    if (info) info->opaqueOrClear = false;
+    return info;
   }
 
  private:
-  SdlPlatform& sdl_;
+  const PictureCatalogue& inner_;
 };
 
 // Resting on the menu button, on each option, moving between them, leaving
@@ -78,9 +52,13 @@ const char* const longHover =
     "5 cursor=600,500\n"
     "400 cursor=1150,30\n";
 
+std::int64_t decorations(const Session& session) {
+  return session.state().lvl.num_of_uninteractable_image();
+}
+
 // Every 41st tick and every tick that dropped decorations at the cap.
-bool looked(std::int64_t tick, std::int64_t before) {
-  return tick % 41 == 0 || game.lvl.num_of_uninteractable_image < before;
+bool looked(std::int64_t tick, std::int64_t before, const Session& session) {
+  return tick % 41 == 0 || decorations(session) < before;
 }
 
 std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
@@ -97,40 +75,43 @@ class SkippedDecorationsTest : public ::testing::Test {
     ASSERT_TRUE(sim::parseScript(longHover, script, error)) << error;
   }
 
-  // Runs the script on `p`; at each looked-at tick, `look` gives the screen.
-  // One audio output is open at a time: each run opens its own and the
-  // game lets go of it at the end.
+  // Runs the script on the platform's screen, the game told of its pictures
+  // by `pictures`; at each looked-at tick, `look` gives the screen. One
+  // audio output is open at a time: each run opens its own and the game
+  // lets go of it at the end.
   template <typename Look>
-  std::map<std::int64_t, std::uint64_t> run(Platform& p, Look look) {
+  std::map<std::int64_t, std::uint64_t> run(const PictureCatalogue& pictures,
+                                            Look look) {
     SdlAudio audio;
     Session session(
-        SessionParts{.platform = p,
+        SessionParts{.screen = platform,
+                     .pictures = pictures,
                      .audio = audio,
-                     .screen = platform.screen(),
                      .clearScreen = [this] { platform.clearScreen(); }});
-    session.start();
+    EXPECT_TRUE(session.start());
     std::map<std::int64_t, std::uint64_t> screens;
     std::int64_t tick = 0;
     for (const sim::ScriptLine& line : script.lines) {
       for (std::int64_t i = 0; i < line.ticks; ++i) {
-        const std::int64_t before = game.lvl.num_of_uninteractable_image;
-        session.tick(line.input);
-        if (!looked(++tick, before)) continue;
+        const std::int64_t before = decorations(session);
+        EXPECT_TRUE(session.tick(line.input));
+        if (!looked(++tick, before, session)) continue;
         std::vector<std::uint8_t> rgba;
         look(rgba);
         screens[tick] = fnv1a(rgba);
       }
     }
-    std::int64_t drawn = 0;
-    game.lvl.decorationsShown().forEach([&](std::int64_t) { ++drawn; });
-    drawnAtTheEnd.push_back(drawn);
-    EXPECT_GT(game.lvl.num_of_uninteractable_image, 100);
+    drawnAtTheEnd.push_back(
+        static_cast<std::int64_t>(session.state().lvl.decorationsShown.size()));
+    storedAtTheEnd.push_back(decorations(session));
+    EXPECT_GT(storedAtTheEnd.back(), 100);
     return screens;
   }
 
   SdlPlatform platform;
   sim::Script script;
-  std::vector<std::int64_t> drawnAtTheEnd;  // decorations drawn, by run
+  std::vector<std::int64_t> drawnAtTheEnd;   // decorations drawn, by run
+  std::vector<std::int64_t> storedAtTheEnd;  // decorations kept, by run
 };
 
 TEST_F(SkippedDecorationsTest, ScreensEqualDrawingEveryDecoration) {
@@ -139,7 +120,7 @@ TEST_F(SkippedDecorationsTest, ScreensEqualDrawingEveryDecoration) {
     ASSERT_TRUE(platform.readScreen(rgba, error)) << error;
   });
 
-  PlainPlatform everyDecoration(platform);
+  const NoPromises everyDecoration(platform);
   const auto full = run(everyDecoration, [&](std::vector<std::uint8_t>& rgba) {
     platform.redrawScreenInFull(rgba);
   });
@@ -147,7 +128,8 @@ TEST_F(SkippedDecorationsTest, ScreensEqualDrawingEveryDecoration) {
   // The first run left out most decorations, the second none.
   ASSERT_EQ(drawnAtTheEnd.size(), 2u);
   EXPECT_LT(drawnAtTheEnd[0], 10);
-  EXPECT_GT(drawnAtTheEnd[1], 100);
+  EXPECT_EQ(drawnAtTheEnd[1], storedAtTheEnd[1]);
+  EXPECT_EQ(storedAtTheEnd[0], storedAtTheEnd[1]);
   ASSERT_GT(shown.size(), 60u);
   ASSERT_EQ(shown.size(), full.size());
   for (const auto& [tick, screen] : shown) {
