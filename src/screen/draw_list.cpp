@@ -68,13 +68,6 @@ DrawCommand DrawCommand::glyphs(std::string text) {
   return c;
 }
 
-DrawCommand DrawCommand::fill(Color color) {
-  DrawCommand c;
-  c.kind = Kind::Fill;
-  c.color = color;
-  return c;
-}
-
 bool sameDraw(const DrawCommand& a, const DrawCommand& b) {
   if (a.kind != b.kind) return false;
   switch (a.kind) {
@@ -85,8 +78,6 @@ bool sameDraw(const DrawCommand& a, const DrawCommand& b) {
              sameBits(a.m, b.m);
     case DrawCommand::Kind::Text:
       return a.text == b.text;
-    case DrawCommand::Kind::Fill:
-      return sameColor(a.color, b.color);
   }
   return false;
 }
@@ -109,8 +100,6 @@ Rect commandBounds(const DrawCommand& c, int screenW, int screenH) {
       // The shadow sits one pixel right of and below the glyphs.
       return unite(glyphBounds(c.text, 0, 0, screenW, screenH),
                    glyphBounds(c.text, 1, 1, screenW, screenH));
-    case DrawCommand::Kind::Fill:
-      return {0, 0, screenW, screenH};
   }
   return {};
 }
@@ -127,9 +116,6 @@ void rasterise(Canvas& canvas, const DrawCommand& c) {
       // Shadows first, all of them, so no shadow covers a glyph.
       canvas.drawGlyphs(c.text, 1, 1, {0, 0, 0, 255});
       canvas.drawGlyphs(c.text, 0, 0, {255, 255, 255, 255});
-      break;
-    case DrawCommand::Kind::Fill:
-      canvas.fill(c.color);
       break;
   }
 }

@@ -15,12 +15,12 @@
 namespace zembrolt::raster {
 
 struct DrawCommand {
-  enum class Kind : std::uint8_t { Image, Solid, Text, Fill };
+  enum class Kind : std::uint8_t { Image, Solid, Text };
   Kind kind = Kind::Image;
   // Drawing it twice in a row, or with other draws between, leaves the
   // pixels of drawing it once: every texel's alpha is 0 or 255.
   bool repeatable = false;
-  Color color{0, 0, 0, 0};  // Solid, Fill
+  Color color{0, 0, 0, 0};  // Solid
   int w = 0, h = 0;         // Solid
   Affine m{};               // Image, Solid (canonical)
   DecodedRef picture;       // Image
@@ -30,7 +30,6 @@ struct DrawCommand {
                            bool repeatable);
   static DrawCommand solid(const Affine& m, int w, int h, Color c);
   static DrawCommand glyphs(std::string text);
-  static DrawCommand fill(Color c);
 };
 using DrawList = std::vector<DrawCommand>;
 

@@ -132,7 +132,9 @@ bool SoftwarePlatform::saveScreenPng(const std::string& path,
 
 void SoftwarePlatform::drawDecoded(const DecodedRef& picture,
                                    const GeoM& transform) {
-  if (!drawing_ || !picture || picture->width < 1 || picture->height < 1) {
+  if (!drawing_ || !picture || picture->width < 1 || picture->height < 1 ||
+      picture->rgba.size() <
+          static_cast<std::size_t>(picture->width) * picture->height * 4) {
     return;
   }
   record(raster::DrawCommand::image(raster::canonical(transform), picture,

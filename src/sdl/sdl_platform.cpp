@@ -147,13 +147,6 @@ void SdlPlatform::Impl::drawTarget(raster::DrawList& drawn) {
       case raster::DrawCommand::Kind::Text:
         drawText(c.text);
         break;
-      case raster::DrawCommand::Kind::Fill:
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b,
-                               c.color.a);
-        SDL_RenderFillRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        break;
     }
   }
   onTarget.swap(drawn);

@@ -106,7 +106,9 @@ TEST_P(DropDownSpotTest, OnlyLeavingTheOptionColumnCloses) {
   EXPECT_EQ(game.mainMenu.is_menu_oppened, c.staysOpen);
   EXPECT_EQ(game.mainMenu.main_menu_already_set, !c.staysOpen);
   // Closing builds the main menu anew: its two pictures only.
-  if (!c.staysOpen) EXPECT_EQ(decorations(), 2);
+  if (!c.staysOpen) {
+    EXPECT_EQ(decorations(), 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, DropDownSpotTest, ::testing::ValuesIn(spotCases),

@@ -220,7 +220,11 @@ const HitCase hoverCases[] = {
     {"BelowTheOptions", dropDownBelowOptionsSpot.x, dropDownBelowOptionsSpot.y,
      2},
     {"Elsewhere", nowhereSpot.x, nowhereSpot.y, 0},
-    {"AboveTheDropDownArea", 1100, 30, 0},
+    // Still in the option column, so the menu stays open: the three
+    // options are appended as not selected (option 1's own test still asks
+    // for the drop-down area).
+    {"AboveTheDropDownArea", 1100, 30, 3},
+    {"LeftOfTheColumn", 990, 30, 0},
 };
 
 using HoverTest = HitAreaTest;

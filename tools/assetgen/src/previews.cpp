@@ -27,19 +27,24 @@ void place(Image& out, const Image& picture, const layout::Area& at) {
   out.blit(picture, at.left, at.top);
 }
 
+// A picture the game names by number, by its file.
+const Image& picture(const ImageSet& set, zembrolt::PictureId id) {
+  return set.at(std::string(zembrolt::picturePath(id)));
+}
+
 }  // namespace
 
 // The course as the game builds it, read from the game's course table.
 Image composeCourse(const ImageSet& set, int course, bool shotPreview) {
   const zembrolt::CourseDesign& k = zembrolt::courseDesign(course);
-  Image out = set.at(k.background);
+  Image out = picture(set, k.background);
   for (const zembrolt::PieceGroup& g : k.groups) {
     for (const zembrolt::PiecePlace& p : g.pieces) {
-      const Image picture =
-          p.missing ? set.at(k.slopePicture)
+      const Image piece =
+          p.missing ? picture(set, k.slopePicture)
                           .rotatedQuarter(quarterTurnsFor(p.missing))
-                    : set.at(g.boxPicture);
-      out.blit(picture, int(p.at.minX), int(p.at.minY));
+                    : picture(set, g.boxPicture);
+      out.blit(piece, int(p.at.minX), int(p.at.minY));
     }
   }
   out.blit(set.at("images/level_5/goal.png"), int(k.hole.minX),
