@@ -5,9 +5,13 @@
 
 #include "game/game.h"
 #include "game/game_state.h"
+#include "game/graphic_slots.h"
+#include "game/level.h"
 #include "game/levels_design.h"
 #include "game/menus.h"
+#include "game/music.h"
 #include "game/state.h"
+#include "game/tick.h"
 #include "sim/sim_script.h"
 
 namespace shotsearch {
@@ -44,6 +48,39 @@ Driver::Driver() {
 }
 
 void Driver::buildCourse(int k) { set_course(k); }
+
+// The course builder's steps (src/game/levels_design.cpp), which build only
+// the table's courses.
+void buildDesign(const CourseDesign& c) {
+  game.screen.level_num = c.number;
+  game.lvl.Instantiate(c.start.x, c.start.y);
+  game.menus.is_main_menu = false;
+  setScreenTrack(c.track);
+  game.world.gravityStrenght = c.gravity;
+  game.world.airFrictionStrenght = c.airFriction;
+  game.world.groundFrictionStrenght = c.groundFriction;
+  game.slots.backgroung_str = c.background;
+  game.slots.box_str = c.groups.front().boxPicture;
+  if (c.slopePicture) game.slots.triangle_str = c.slopePicture;
+  prefetchGraphics();
+  for (const PieceGroup& g : c.groups) {
+    if (&g != &c.groups.front()) {
+      game.slots.box_str = g.boxPicture;
+      prefetchGraphics();
+    }
+    for (const PiecePlace& p : g.pieces) {
+      const vector2 min = newV2(p.at.minX, p.at.minY);
+      const vector2 max = newV2(p.at.maxX, p.at.maxY);
+      if (p.missing) {
+        game.lvl.addTriangle(newTriangle(min, max, p.missing));
+      } else {
+        game.lvl.addBox(newBox(min, max));
+      }
+    }
+  }
+  game.lvl.hole =
+      newHole(newV2(c.hole.minX, c.hole.minY), newV2(c.hole.maxX, c.hole.maxY));
+}
 
 Snapshot Driver::snapshot() const {
   Snapshot s;
@@ -98,7 +135,7 @@ ShotResult Driver::shoot(const Snapshot& from, int aimTicks, int powerTicks,
   ShotResult r;
   r.ticks = 1;
   for (;;) {
-    if (game.screen.level_num != from.course) {
+    if (game.screen.level_num != from.course || checkIfBallIsInHole()) {
       r.won = true;
       break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ball.h"
+#include "game/courses.h"
 #include "game/input.h"
 #include "host/session.h"
 #include "null_platform.h"
@@ -69,7 +70,8 @@ class Driver {
 
   // From a resting snapshot: aim (positive: Left ticks), power (positive: Up
   // ticks), one release tick, the strike, then plain ticks until the ball
-  // rests or the course is won, at most `cap` ticks.
+  // rests or the course is won (the level changes, or the ball stays in a
+  // hole that leads nowhere), at most `cap` ticks.
   ShotResult shoot(const Snapshot& from, int aimTicks, int powerTicks, int cap);
 
   // The controller values the given aim and power ticks lead to.
@@ -84,6 +86,10 @@ class Driver {
   zembrolt::Session session{zembrolt::SessionParts{
       .platform = platform, .audio = audio, .screen = platform.screenPicture}};
 };
+
+// Builds a design that is not in the course table (an endless hole) in a
+// course builder's order, under the design's own level number.
+void buildDesign(const zembrolt::CourseDesign& design);
 
 // Reads a replay script (the runner's format) into one input per tick.
 // Answers false with a message on a line it does not understand.
