@@ -14,7 +14,7 @@ namespace zembrolt {
 using PictureId = std::uint8_t;
 
 // Number 0 is the empty path: no file, never decodes.
-inline constexpr std::array<std::string_view, 38> pictureFiles = {
+inline constexpr std::array<std::string_view, 40> pictureFiles = {
     "",
     // The graphic slots' first paths, the balls, the main menu and pages.
     "images/main_menu/test.png",
@@ -31,9 +31,11 @@ inline constexpr std::array<std::string_view, 38> pictureFiles = {
     "images/buttons/buttons_unselected/controls.png",
     "images/buttons/buttons_unselected/levels.png",
     "images/buttons/buttons_unselected/quit.png",
+    "images/buttons/buttons_unselected/endless.png",
     "images/buttons/buttons_selected/controls.png",
     "images/buttons/buttons_selected/levels.png",
     "images/buttons/buttons_selected/quit.png",
+    "images/buttons/buttons_selected/endless.png",
     // The courses.
     "images/level_1/first_level_background.png",
     "images/level_1/ice.png",

@@ -190,7 +190,7 @@ Image backButton() {
 }
 
 // ---------------------------------------------------------- drop-down
-enum class Icon { Controls, Levels, Quit };
+enum class Icon { Controls, Levels, Quit, Endless };
 
 void icon(Image& img, Icon which, int x, int y, RGBA fg, RGBA bg) {
   switch (which) {
@@ -220,6 +220,11 @@ void icon(Image& img, Icon which, int x, int y, RGBA fg, RGBA bg) {
       img.fillRect(x + 11, y + 3, 1, 6, fg);
       img.fillRect(x + 12, y + 4, 1, 4, fg);
       break;
+    case Icon::Endless:
+      // Two rings side by side: a loop without end.
+      for (double cx : {x + 3.5, x + 10.5}) img.fillCircle(cx, y + 6, 3.4, fg);
+      for (double cx : {x + 3.5, x + 10.5}) img.fillCircle(cx, y + 6, 2.1, bg);
+      break;
   }
 }
 
@@ -241,7 +246,7 @@ Image option(const Font& font, const std::string& label, Icon which,
     img.fillRect(0, 1, 90, 1, pal::plum3);
     img.fillRect(0, 28, 90, 1, pal::plum0);
   }
-  // Frame: the three options stack into one drop-down panel.
+  // Frame: the options stack into one drop-down panel.
   for (int x = 0; x < 90; ++x) {
     img.set(x, 0, pal::ink);
     img.set(x, 29, pal::ink);
@@ -501,9 +506,10 @@ void paintMenus(ImageSet& out, const Font& font) {
     const char* file;
     const char* label;
     Icon icon;
-  } options[3] = {{"controls.png", "Controls", Icon::Controls},
-                  {"levels.png", "Levels", Icon::Levels},
-                  {"quit.png", "Quit", Icon::Quit}};
+  } options[] = {{"controls.png", "Controls", Icon::Controls},
+                 {"levels.png", "Levels", Icon::Levels},
+                 {"quit.png", "Quit", Icon::Quit},
+                 {"endless.png", "Endless", Icon::Endless}};
   for (const auto& o : options) {
     out[std::string("images/buttons/buttons_unselected/") + o.file] =
         option(font, o.label, o.icon, false).upscaled(kPixel);

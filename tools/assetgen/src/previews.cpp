@@ -69,6 +69,8 @@ Image composeScreen(const ImageSet& set, const std::string& which) {
           layout::optionPicture(2));
     place(out, set.at("images/buttons/buttons_unselected/quit.png"),
           layout::optionPicture(3));
+    place(out, set.at("images/buttons/buttons_unselected/endless.png"),
+          layout::optionPicture(4));
     return out;
   }
   if (which == "levels") {
