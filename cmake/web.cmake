@@ -30,12 +30,14 @@ file(GLOB screen_sources CONFIGURE_DEPENDS ${src}/screen/*.cpp)
 list(FILTER screen_sources EXCLUDE REGEX "/png_(decode|file)\\.cpp$")
 file(GLOB sound_sources CONFIGURE_DEPENDS ${src}/sound/*.cpp)
 file(GLOB host_sources CONFIGURE_DEPENDS ${src}/host/*.cpp)
+list(FILTER host_sources EXCLUDE REGEX "_windows\\.cpp$")
 add_library(zembrolt_web_core STATIC
   ${game_sources} ${screen_sources} ${sound_sources} ${host_sources}
   ${src}/web/png_files.cpp ${src}/web/stb_png.cpp
   # The recorder writes from a thread of its own; the page keeps its
   # recording with the writer alone.
-  ${src}/script/line_writes.cpp ${src}/script/replay_source.cpp
+  ${src}/script/line_writes.cpp ${src}/script/os_files_posix.cpp
+  ${src}/script/replay_source.cpp
   ${src}/script/script.cpp ${src}/script/script_writer.cpp
   ${CMAKE_SOURCE_DIR}/tools/sim/sim_script.cpp
   ${CMAKE_SOURCE_DIR}/tools/sim/trace_format.cpp
@@ -48,7 +50,7 @@ target_include_directories(zembrolt_web_core PUBLIC ${src}
 # require and __dirname.
 set(sim ${CMAKE_SOURCE_DIR}/tools/sim)
 add_executable(zembrolt-sim-node ${sim}/main.cpp ${sim}/outputs.cpp
-                                 ${sim}/stop_signals.cpp)
+                                 ${sim}/stop_signals_posix.cpp)
 target_link_libraries(zembrolt-sim-node PRIVATE zembrolt_web_core)
 target_link_options(zembrolt-sim-node PRIVATE -sENVIRONMENT=node
   -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)

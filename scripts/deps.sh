@@ -18,6 +18,13 @@ ZEMBROLT_TEST_PACKAGES=(
 # picture decoder's header, the browser the tests drive, a web server
 # (node and npm come with the machine's node, else from Debian: web.sh).
 ZEMBROLT_WEB_PACKAGES=(emscripten libstb-dev chromium python3)
+# The Windows version (scripts/windows.sh) and its tests: the mingw-w64
+# cross compiler and zlib, dpkg-source to unpack the libraries' Debian
+# sources, icotool for the program's icon, zip, and wine to run it.
+ZEMBROLT_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
+  dpkg-dev icoutils zip wine wine64 xvfb openbox xdotool
+)
 
 zembrolt_missing_packages() {
   local missing=()
