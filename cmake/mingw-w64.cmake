@@ -25,7 +25,10 @@ if(ZEMBROLT_WINDOWS_DEPS)
   set(ENV{PKG_CONFIG_PATH} "")
 endif()
 
-# GCC's own run-time libraries go inside each program and DLL, so the
-# folder holds only our DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+# GCC's own run-time libraries, and the threads under std::thread, go
+# inside each program and DLL, so the folder holds only the libraries'
+# DLLs.
+set(zembrolt_static_runtime "-static-libgcc -static-libstdc++")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${zembrolt_static_runtime}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${zembrolt_static_runtime} \
+-Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")

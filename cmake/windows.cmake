@@ -3,6 +3,11 @@
 # programs, the data folder beside them, our licence and the players' README.
 include(release)
 
+# The game's log stamps its lines with localtime_r, which mingw-w64 declares
+# (over localtime_s) only when asked; host/clock.h is the portable call.
+target_compile_definitions(zembrolt_game PRIVATE
+                           _POSIX_THREAD_SAFE_FUNCTIONS=200112L)
+
 find_program(ZEMBROLT_ICOTOOL icotool REQUIRED)
 set(zembrolt_win ${CMAKE_BINARY_DIR}/windows)
 set(icons ${CMAKE_SOURCE_DIR}/packaging/icons)

@@ -33,10 +33,10 @@ MIXER_SOURCE=libsdl2-mixer=2.6.2+dfsg-2
 PNG_SOURCE=libpng1.6=1.6.39-2+deb12u5
 
 timed() { # timed NAME COMMAND...: runs it, notes the seconds it took
-  local name=$1 start=$SECONDS
+  local step=$1 start=$SECONDS
   shift
   "$@"
-  echo "$name: $((SECONDS - start)) s" | tee -a "$out/times.txt"
+  echo "$step: $((SECONDS - start)) s" | tee -a "$out/times.txt"
 }
 
 # apt with a configuration of its own in build-windows/apt: source lists,
@@ -131,3 +131,72 @@ timed "libpng" build_png
 timed "SDL2" build_sdl2
 timed "SDL2_mixer" build_mixer
 [ "$libs_only" = 1 ] && exit 0
+
+version=$(sed -n 's/^project(zembrolt VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+name="zembrolt-$version-windows-x64"
+stage="$out/$name"
+
+# The game and the runner; no tests, benchmarks or generator (their
+# libraries are not built for Windows).
+build_game() {
+  cmake -S "$root" -B "$out/game" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DZEMBROLT_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release \
+    -DZEMBROLT_BUILD_TESTS=OFF -DZEMBROLT_BUILD_BENCH=OFF \
+    -DZEMBROLT_BUILD_ASSETGEN=OFF -DZEMBROLT_BUILD_SOAK=OFF >/dev/null
+  cmake --build "$out/game" -j "$jobs"
+}
+
+# licence NAME FILE...: the bundled library's licence texts, one file.
+licence() {
+  local to="$stage/licences/$1.txt"
+  shift
+  for f in "$@"; do
+    cat "$f"
+    echo
+  done >"$to"
+}
+
+# The folder the zip holds: programs, DLLs, pictures and sounds, licences.
+stage_folder() {
+  rm -rf "$stage"
+  cmake --install "$out/game" --prefix "$stage" --strip >/dev/null
+  cp "$deps/bin/SDL2.dll" "$deps/bin/SDL2_mixer.dll" "$deps/bin/libpng16.dll" \
+    "$stage/"
+  x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.dll
+  mkdir -p "$stage/licences"
+  local sdl mixer png
+  sdl=$(source_dir "$SDL2_SOURCE")
+  mixer=$(source_dir "$MIXER_SOURCE")
+  png=$(source_dir "$PNG_SOURCE")
+  licence SDL2 "$sdl/LICENSE.txt" "$sdl/src/hidapi/LICENSE-bsd.txt" \
+    "$sdl/debian/copyright"
+  licence SDL2_mixer "$mixer/LICENSE.txt" \
+    "$mixer/src/codecs/dr_libs/LICENSE" "$mixer/debian/copyright"
+  licence libpng "$png/LICENSE" "$png/debian/copyright"
+  licence zlib /usr/share/doc/libz-mingw-w64-dev/copyright
+  licence mingw-w64-runtime /usr/share/doc/mingw-w64-common/copyright
+  # Text files as Windows' Notepad shows them best.
+  for f in "$stage"/LICENSE.txt "$stage"/licences/*.txt; do
+    sed -i 's/\r*$/\r/' "$f"
+  done
+}
+
+make_zip() {
+  rm -f "$out/$name.zip"
+  (cd "$out" && zip -q -r -X "$name.zip" "$name")
+}
+
+# Wine's own files for the tests, made once (the first start takes a while).
+wine_prefix() {
+  [ -f "$out/wine/system.reg" ] && return 0
+  WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+    wineboot --init >/dev/null 2>&1
+  WINEPREFIX="$out/wine" wineserver --wait
+}
+
+timed "game" build_game
+timed "folder" stage_folder
+timed "zip" make_zip
+timed "wine prefix" wine_prefix
+echo "Made $out/$name.zip"
