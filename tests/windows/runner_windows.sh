@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# zembrolt-sim.exe under wine against the native runner: the golden traces,
+# the screenshot tour, bad command lines and scripts, outputs that cannot
+# be written, the same-file checks and non-ASCII paths, each with the same
+# bytes on standard output and error, the same files and the same status.
+# Usage: runner_windows.sh NATIVE_SIM WINDOWS_FOLDER SOURCE_DIR
+set -uo pipefail
+native=$(realpath "$1")
+win_dir=$(realpath "$2")
+source_dir=$(realpath "$3")
+source "$(dirname "$0")/wine_env.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Each check counts once, however many of its parts fail.
+failures=0
+checks=0
+current=""
+check() {
+  checks=$((checks + 1))
+  current=$1
+}
+fail() {
+  echo "FAIL: $current: $*"
+  [ "$current" = "${failed:-}" ] || failures=$((failures + 1))
+  failed=$current
+}
+
+# same_run NAME DIR STDIN ARGS...: runs both runners in DIR with the same
+# arguments and standard input; their status, output and error must match.
+same_run() {
+  local dir=$2 input=$3
+  check "$1"
+  shift 3
+  (cd "$dir" && "$native" "$@" <"$input" >"$work/n.out" 2>"$work/n.err")
+  local want=$?
+  (cd "$dir" && sim_exe "$@" <"$input" >"$work/w.out" 2>"$work/w.err")
+  local got=$?
+  [ "$got" = "$want" ] || fail "status $got, native $want"
+  cmp -s "$work/n.out" "$work/w.out" || fail "standard output differs"
+  cmp -s "$work/n.err" "$work/w.err" ||
+    fail "standard error: $(head -c 300 "$work/w.err") / native: $(head -c 300 "$work/n.err")"
+}
+
+assets="$source_dir/assets"
+
+# --- golden traces -------------------------------------------------------
+for script in "$source_dir"/tests/scripts/*.txt; do
+  same_run "trace of $(basename "$script")" "$assets" /dev/null \
+    --trace - "$script"
+done
+
+# --- the screenshot tour ---------------------------------------------------
+tour="$source_dir/docs/screenshots/tour.txt"
+ticks=$(awk '!/^#/ && NF {n += $1} END {print n}' "$tour")
+shots=()
+for tick in 1 2 6 10 20 $((ticks / 2)) "$ticks"; do
+  shots+=(--shot "$tick:shot$tick.png")
+done
+mkdir -p "$work/native" "$work/windows"
+check "the screenshot tour"
+(cd "$assets" && "$native" --trace "$work/native/trace" \
+  "${shots[@]/:/:$work/native/}" "$tour" >/dev/null) || fail "native run"
+(cd "$assets" && sim_exe --trace "$work/windows/trace" \
+  "${shots[@]/:/:$work/windows/}" "$tour" >/dev/null) || fail "status $?"
+for f in "$work"/native/*; do
+  cmp -s "$f" "$work/windows/$(basename "$f")" || fail "$(basename "$f") differs"
+done
+
+# --- the command line, bad scripts, outputs, the same file -----------------
+cases="$work/cases"
+mkdir -p "$cases/sub"
+for d in images balls sounds; do ln -s "$assets/$d" "$cases/$d"; done
+printf '3\n1 cursor=610,230\n' >"$cases/script.txt"
+printf '3\n1 space left\n' >"$cases/keys.txt"
+printf '3\nten ticks\n' >"$cases/bad.txt"
+printf '1 escape\n' >"$cases/escape.txt"
+printf 'old\n' >"$cases/existing.txt"
+printf '2\n' >"$cases/stdin.txt"
+while IFS='|' read -r name args; do
+  [ -z "$name" ] && continue
+  # shellcheck disable=SC2086  # the table's arguments are plain words
+  same_run "$name" "$cases" "$cases/stdin.txt" $args
+done <<'TABLE'
+no arguments|
+help|--help
+unknown option|--bogus script.txt
+option without its value|script.txt --trace
+bad shot tick|--shot zero:a.png script.txt
+shot past the end|--shot 99:a.png script.txt
+missing script|missing.txt
+bad script line|bad.txt
+script from standard input|--trace - -
+keys and a trace|--trace - keys.txt
+escape ends the run|--trace - escape.txt
+trace is the script|--trace script.txt script.txt
+trace is the script, spelt apart|--trace ./sub/../script.txt script.txt
+trace and shot are one new file|--trace new.png --shot 2:new.png script.txt
+two shots, one file|--shot 1:a.png --shot 2:./a.png script.txt
+trace beside its script|--trace existing.txt script.txt
+trace in a missing folder|--trace nowhere/t.txt script.txt
+shot in a missing folder|--shot 2:nowhere/s.png script.txt
+TABLE
+check "the trace beside its script"
+[ "$(cat "$cases/existing.txt")" != "old" ] || fail "not written"
+
+# --- non-ASCII paths: the data folder, the script, the trace, a shot -------
+data="$work/données ü 日本"
+mkdir -p "$data"
+cp -r "$assets"/images "$assets"/balls "$assets"/sounds "$data/"
+cp "$source_dir/tests/scripts/course1_sink.txt" "$data/partie é.txt"
+check "non-ASCII paths"
+(cd "$assets" && "$native" --trace "$work/native.trace" \
+  --shot 40:"$work/native.png" "$data/partie é.txt" >/dev/null) ||
+  fail "native run"
+(cd "$data" && sim_exe --trace "trace ü.txt" --shot 40:"$data/vue ü.png" \
+  "partie é.txt" >/dev/null) || fail "status $?"
+cmp -s "$work/native.trace" "$data/trace ü.txt" || fail "trace differs"
+cmp -s "$work/native.png" "$data/vue ü.png" || fail "shot differs"
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" = 0 ]
