@@ -6,11 +6,11 @@ set -euo pipefail
 # What the game itself needs to build.
 ZEMBROLT_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libpng-dev
 )
 # The tests, benchmarks, asset generator and the tools the tests drive.
 ZEMBROLT_TEST_PACKAGES=(
-  libgtest-dev libmpfr-dev libbenchmark-dev libstb-dev libmp3lame-dev
+  libsdl2-image-dev libgtest-dev libmpfr-dev libbenchmark-dev libstb-dev libmp3lame-dev
   xvfb openbox xdotool x11-utils wmctrl imagemagick valgrind
   file dpkg-dev desktop-file-utils appstream lintian
 )

@@ -1,6 +1,10 @@
 # The Windows build (scripts/windows.sh) under wine, checked against this
 # build's native runner. Skipped, with one line, when the Windows build or
 # wine is absent; ZEMBROLT_WINDOWS_DIR names another unpacked zip folder.
+# The sanitizer build's runner is no more a reference than the plain one's.
+if(ZEMBROLT_SANITIZE)
+  return()
+endif()
 set(ZEMBROLT_WINDOWS_DIR
     ${CMAKE_SOURCE_DIR}/build-windows/zembrolt-${PROJECT_VERSION}-windows-x64
     CACHE PATH "The unpacked Windows zip the windows tests run")
