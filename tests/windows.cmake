@@ -11,7 +11,8 @@ set(ZEMBROLT_WINDOWS_DIR
 
 add_test(NAME windows_runner
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/runner_windows.sh
-                 $<TARGET_FILE:zembrolt-sim> ${ZEMBROLT_WINDOWS_DIR}
+                 $<TARGET_FILE:zembrolt-sim> $<TARGET_FILE:zembrolt>
+                 ${ZEMBROLT_WINDOWS_DIR}
                  ${CMAKE_SOURCE_DIR})
 set_tests_properties(windows_runner PROPERTIES TIMEOUT 600 COST 500
                      LABELS windows SKIP_RETURN_CODE 77)

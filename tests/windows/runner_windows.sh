@@ -3,11 +3,14 @@
 # the screenshot tour, bad command lines and scripts, outputs that cannot
 # be written, the same-file checks and non-ASCII paths, each with the same
 # bytes on standard output and error, the same files and the same status.
-# Usage: runner_windows.sh NATIVE_SIM WINDOWS_FOLDER SOURCE_DIR
+# Then zembrolt.exe's command line against the native game's: what it
+# refuses before a window opens.
+# Usage: runner_windows.sh NATIVE_SIM NATIVE_GAME WINDOWS_FOLDER SOURCE_DIR
 set -uo pipefail
 native=$(realpath "$1")
-win_dir=$(realpath "$2")
-source_dir=$(realpath "$3")
+native_game=$(realpath "$2")
+win_dir=$(realpath "$3")
+source_dir=$(realpath "$4")
 source "$(dirname "$0")/wine_env.sh"
 
 work=$(mktemp -d)
@@ -35,8 +38,11 @@ same_run() {
   (cd "$dir" && "$native" "$@" <"$input" >"$work/n.out" 2>"$work/n.err")
   local want=$?
   (cd "$dir" && sim_exe "$@" <"$input" >"$work/w.out" 2>"$work/w.err")
-  local got=$?
-  [ "$got" = "$want" ] || fail "status $got, native $want"
+  same_ends "$want" $?
+}
+# The last two runs' status, output and error against each other.
+same_ends() { # native-status windows-status
+  [ "$2" = "$1" ] || fail "status $2, native $1"
   cmp -s "$work/n.out" "$work/w.out" || fail "standard output differs"
   cmp -s "$work/n.err" "$work/w.err" ||
     fail "standard error: $(head -c 300 "$work/w.err") / native: $(head -c 300 "$work/n.err")"
@@ -117,6 +123,54 @@ check "non-ASCII paths"
   "partie é.txt" >/dev/null) || fail "status $?"
 cmp -s "$work/native.trace" "$data/trace ü.txt" || fail "trace differs"
 cmp -s "$work/native.png" "$data/vue ü.png" || fail "shot differs"
+
+# --- the game's command line ---------------------------------------------------
+# Refused before any window: the same lines and status as the native game.
+# Sound and video drivers that open nothing, in case one is not refused.
+game_run() { # name args...: the same bytes and status as the native game
+  check "game: $1"
+  shift
+  (cd "$cases" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$native_game" "$@" >"$work/n.out" 2>"$work/n.err" </dev/null)
+  local want=$?
+  (cd "$cases" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    wine "$win_dir/zembrolt.exe" "$@" >"$work/w.out" 2>"$work/w.err" </dev/null)
+  local got=$?
+  # The game writes its lines as Windows text, "\r\n" at the end (only the
+  # runner's outputs are bytes that must match).
+  sed -i 's/\r$//' "$work/w.out" "$work/w.err"
+  same_ends "$want" "$got"
+}
+while IFS='|' read -r name args; do
+  [ -z "$name" ] && continue
+  # shellcheck disable=SC2086
+  game_run "$name" $args
+done <<'TABLE'
+help|--help
+version|--version
+unknown option|--bogus
+unexpected argument|play
+scale out of range|--scale 17
+force without record|--force
+record and replay|--record a.txt --replay b.txt
+TABLE
+# With paths: the Windows game names them as Windows does (Z:\...).
+game_refuses() { # name status words args...
+  check "game: $1"
+  local status=$2 words=$3
+  shift 3
+  (cd "$cases" && wine "$win_dir/zembrolt.exe" "$@" >/dev/null \
+    2>"$work/w.err" </dev/null)
+  local got=$?
+  [ "$got" = "$status" ] || fail "status $got, not $status"
+  grep -q "$words" "$work/w.err" || fail "standard error: $(cat "$work/w.err")"
+}
+game_refuses "record over a file" 2 "already exists (give --force" \
+  --record existing.txt
+game_refuses "record into a folder" 2 "it is a folder" --record sub
+game_refuses "replay a missing file" 2 "missing.txt" --replay missing.txt
+game_refuses "replay a bad recording" 2 "recording line 2: bad tick count" \
+  --replay bad.txt
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
