@@ -1,6 +1,6 @@
-#include "host/file_kind.h"
-
 #include <sys/stat.h>
+
+#include "host/file_kind.h"
 
 namespace zembrolt {
 

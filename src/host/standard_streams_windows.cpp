@@ -23,10 +23,9 @@ void moveTo(int opened, int fd) {
 int parentConsole() {
   static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
   if (!attached) return -1;
-  const HANDLE console =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                  0, nullptr);
+  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
   if (console == INVALID_HANDLE_VALUE) return -1;
   return _open_osfhandle(reinterpret_cast<intptr_t>(console), _O_WRONLY);
 }

@@ -64,8 +64,8 @@ int openForWriting(const std::string& path, WriteOpen how) {
     errno = errnoOf(GetLastError());
     return -1;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file),
-                                 _O_WRONLY | _O_BINARY);
+  const int fd =
+      _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
   if (fd < 0) CloseHandle(file);
   return fd;
 }
@@ -75,13 +75,13 @@ bool lockForWriting(int fd) {
   OVERLAPPED at{};
   at.Offset = 0xFFFFFFFE;
   at.OffsetHigh = 0x7FFFFFFF;
-  if (LockFileEx(handleOf(fd), LOCKFILE_EXCLUSIVE_LOCK |
-                                   LOCKFILE_FAIL_IMMEDIATELY,
-                 0, 1, 0, &at)) {
+  if (LockFileEx(handleOf(fd),
+                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                 &at)) {
     return true;
   }
   const DWORD error = GetLastError();
-  if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return true;
+  if (error != ERROR_LOCK_VIOLATION) return true;
   errno = EWOULDBLOCK;
   return false;
 }
@@ -98,9 +98,9 @@ void truncateFile(int fd, long long size) { (void)_chsize_s(fd, size); }
 
 bool fileId(const std::string& path, FileId& id) {
   // Folders open only with backup semantics; no access is asked for.
-  const HANDLE file = CreateFileW(utf8Path(path).c_str(), 0, shareAll, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                  nullptr);
+  const HANDLE file =
+      CreateFileW(utf8Path(path).c_str(), 0, shareAll, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(file, &info) != 0;

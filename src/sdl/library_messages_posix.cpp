@@ -1,8 +1,8 @@
-#include "sdl/library_messages.h"
-
 #include <dlfcn.h>
 
 #include <cstdarg>
+
+#include "sdl/library_messages.h"
 
 namespace zembrolt {
 

@@ -125,10 +125,10 @@ void WindowSettingsKeeper::keep(const WindowSettings& settings) {
   }
   if (told_) return;
   told_ = true;
-  std::fprintf(stderr, "zembrolt: cannot save the window settings to %s: %s\n",
-               path_.empty() ? configFileUsualPath("settings").c_str()
-                             : path_.c_str(),
-               error.c_str());
+  std::fprintf(
+      stderr, "zembrolt: cannot save the window settings to %s: %s\n",
+      path_.empty() ? configFileUsualPath("settings").c_str() : path_.c_str(),
+      error.c_str());
 }
 
 }  // namespace zembrolt
