@@ -15,7 +15,8 @@ add_test(NAME windows_runner
                  ${ZEMBROLT_WINDOWS_DIR}
                  ${CMAKE_SOURCE_DIR})
 set_tests_properties(windows_runner PROPERTIES TIMEOUT 600 COST 500
-                     LABELS windows SKIP_RETURN_CODE 77)
+                     LABELS windows SKIP_RETURN_CODE 77 FIXTURES_REQUIRED wine
+                     RESOURCE_LOCK wine)
 
 # Waits on wine and the X server more than it computes, like the window
 # tests.
@@ -24,4 +25,14 @@ add_test(NAME windows_window
                  $<TARGET_FILE:zembrolt-sim> ${ZEMBROLT_WINDOWS_DIR}
                  ${CMAKE_SOURCE_DIR})
 set_tests_properties(windows_window PROPERTIES TIMEOUT 600 COST 1000
-                     LABELS "windows;window" SKIP_RETURN_CODE 77)
+                     LABELS "windows;window" SKIP_RETURN_CODE 77
+                     FIXTURES_REQUIRED wine RESOURCE_LOCK wine)
+
+# Wine's server and its device services outlive the programs: ended once
+# both tests are done, however they ended.
+add_test(NAME windows_wine_stop
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/stop_wine.sh
+                 ${ZEMBROLT_WINDOWS_DIR})
+set_tests_properties(windows_wine_stop PROPERTIES TIMEOUT 60
+                     LABELS "windows;window" SKIP_RETURN_CODE 77
+                     FIXTURES_CLEANUP wine)

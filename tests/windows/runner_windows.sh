@@ -12,9 +12,10 @@ native_game=$(realpath "$2")
 win_dir=$(realpath "$3")
 source_dir=$(realpath "$4")
 source "$(dirname "$0")/wine_env.sh"
+stop_wine
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; stop_wine' EXIT
 # Each check counts once, however many of its parts fail.
 failures=0
 checks=0

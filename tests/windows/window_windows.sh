@@ -15,6 +15,8 @@ source_dir=$(realpath "$3")
 source "$(dirname "$0")/wine_env.sh"
 source "$source_dir/tests/e2e/x_session.sh"
 start_x 1280x720
+# A wine server of this display's own.
+stop_wine
 
 # The unpacked zip under a name Windows' old code pages cannot spell.
 game_dir="$work/Zembrolt ü 日本"
@@ -102,4 +104,5 @@ wait_like replay_end 120 ||
   fail "the replay's last frame differs in $(differing replay_end) pixels"
 xdotool key Escape
 wait_game_end 30 "Escape after the replay"
+stop_wine
 echo "PASS: the Windows game under wine"

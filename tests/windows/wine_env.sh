@@ -17,3 +17,11 @@ export WINEPREFIX=${ZEMBROLT_WINEPREFIX:-$(dirname "$win_dir")/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 sim_exe() { wine "$win_dir/zembrolt-sim.exe" "$@"; }
+
+# Ends the prefix's wine server and the services it started. The server
+# keeps the display its first program saw, so each test starts its own
+# (the tests share the prefix one at a time: RESOURCE_LOCK wine).
+stop_wine() {
+  wineserver -k 2>/dev/null
+  wineserver -w
+}
