@@ -27,8 +27,7 @@ endif()
 
 # GCC's own run-time libraries, and the threads under std::thread, go
 # inside each program and DLL, so the folder holds only the libraries'
-# DLLs.
-set(zembrolt_static_runtime "-static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "${zembrolt_static_runtime}")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${zembrolt_static_runtime} \
--Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
+# DLLs. A program links everything it can statically; the libraries' DLLs
+# still come in, through the import libraries named by their full paths.
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
