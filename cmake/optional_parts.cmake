@@ -40,7 +40,8 @@ foreach(part TESTS BENCH ASSETGEN)
   set_property(CACHE ZEMBROLT_BUILD_${part} PROPERTY STRINGS AUTO ON OFF)
 endforeach()
 
-zembrolt_optional_part(TESTS "the tests" "libgtest-dev libmpfr-dev" GTest MPFR)
+zembrolt_optional_part(TESTS "the tests" "libgtest-dev libmpfr-dev libsdl2-image-dev"
+                       GTest MPFR SDL2Image)
 zembrolt_optional_part(BENCH "the benchmarks" "libbenchmark-dev" benchmark)
 zembrolt_optional_part(ASSETGEN "the asset generator" "libstb-dev libmp3lame-dev"
                        Stb Lame Threads)

@@ -1,15 +1,7 @@
-# The release's facts in one place, the files made from them (metainfo, man
-# page, changelog) and the Debian package: `cpack -G DEB` in a build
-# configured with -DCMAKE_INSTALL_PREFIX=/usr.
-
-# Moves with project(VERSION) at every release.
-set(ZEMBROLT_RELEASE_DATE 2026-12-16)
-set(ZEMBROLT_APP_ID org.zembrolt.zembrolt)
-set(ZEMBROLT_HOMEPAGE "https://zembrolt.org" CACHE STRING
-    "Home page; the metainfo's screenshots are under its /screenshots/")
-set(CPACK_PACKAGE_CONTACT "Zembrolt developers <dev@zembrolt.invalid>")
-
-target_compile_definitions(zembrolt PRIVATE ZEMBROLT_VERSION="${PROJECT_VERSION}")
+# The files made from the release's facts (metainfo, man page, changelog)
+# and the Debian package: `cpack -G DEB` in a build configured with
+# -DCMAKE_INSTALL_PREFIX=/usr.
+include(release)
 
 execute_process(COMMAND date -u -R -d "${ZEMBROLT_RELEASE_DATE} 12:00"
                 OUTPUT_VARIABLE ZEMBROLT_RELEASE_DATE_RFC2822

@@ -24,31 +24,23 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-include ${src}/web/compat.h)
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
-file(GLOB game_sources CONFIGURE_DEPENDS ${src}/game/*.cpp
-     ${src}/game/screens/*.cpp)
-file(GLOB screen_sources CONFIGURE_DEPENDS ${src}/screen/*.cpp)
-list(FILTER screen_sources EXCLUDE REGEX "/png_(decode|file)\\.cpp$")
-file(GLOB sound_sources CONFIGURE_DEPENDS ${src}/sound/*.cpp)
-file(GLOB host_sources CONFIGURE_DEPENDS ${src}/host/*.cpp)
-add_library(zembrolt_web_core STATIC
-  ${game_sources} ${screen_sources} ${sound_sources} ${host_sources}
-  ${src}/web/png_files.cpp ${src}/web/stb_png.cpp
-  # The recorder writes from a thread of its own; the page keeps its
-  # recording with the writer alone.
-  ${src}/script/line_writes.cpp ${src}/script/replay_source.cpp
-  ${src}/script/script.cpp ${src}/script/script_writer.cpp
-  ${src}/script/utf8.cpp
-  ${src}/trace/trace_format.cpp ${src}/trace/shortest_number.cpp)
-target_include_directories(zembrolt_web_core PUBLIC ${src}
-  ${CMAKE_SOURCE_DIR}/tools ${stb_root})
+# The native floors, the same lists (src/floors.cmake); the pictures
+# through stb instead of libpng.
+include(${src}/floors.cmake)
+target_sources(zembrolt_screen PRIVATE ${src}/web/png_files.cpp
+                                       ${src}/web/stb_png.cpp)
+target_include_directories(zembrolt_screen PRIVATE ${stb_root})
 
 # The runner under node: its files are the machine's (NODERAWFS), the
 # WebAssembly sits inside the script, and an ES module prefix gives it
 # require and __dirname.
 set(sim ${CMAKE_SOURCE_DIR}/tools/sim)
 add_executable(zembrolt-sim-node ${sim}/main.cpp ${sim}/outputs.cpp
-                                 ${sim}/stop_signals.cpp ${sim}/sim_script.cpp)
-target_link_libraries(zembrolt-sim-node PRIVATE zembrolt_web_core)
+                                 ${sim}/stop_signals_posix.cpp
+                                 ${sim}/sim_script.cpp)
+target_include_directories(zembrolt-sim-node PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(zembrolt-sim-node PRIVATE zembrolt_screen zembrolt_sound
+                      zembrolt_host zembrolt_trace)
 target_compile_definitions(zembrolt-sim-node PRIVATE
   ZEMBROLT_VERSION="${PROJECT_VERSION}")
 target_link_options(zembrolt-sim-node PRIVATE -sENVIRONMENT=node
@@ -70,7 +62,9 @@ list(TRANSFORM exported PREPEND _)
 string(JOIN "," exported ${exported})
 add_executable(zembrolt-web ${src}/web/web_audio.cpp ${src}/web/web_game.cpp
                             ${src}/web/web_input.cpp ${src}/web/web_main.cpp)
-target_link_libraries(zembrolt-web PRIVATE zembrolt_web_core)
+zembrolt_include_root(zembrolt-web web)
+target_link_libraries(zembrolt-web PRIVATE zembrolt_screen zembrolt_sound
+                      zembrolt_host zembrolt_trace)
 target_compile_definitions(zembrolt-web PRIVATE
   ZEMBROLT_VERSION="${PROJECT_VERSION}")
 set_target_properties(zembrolt-web PROPERTIES OUTPUT_NAME zembrolt

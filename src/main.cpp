@@ -1,4 +1,6 @@
 // Zembrolt: a side-view mini-golf game.
+#include <SDL_main.h>  // on Windows, SDL's WinMain calls this main
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -7,12 +9,14 @@
 #include "game/graphic_slots.h"
 #include "game/outcome.h"
 #include "game/input.h"
+#include "host/clock.h"
 #include "host/command_line.h"
 #include "host/file_kind.h"
 #include "host/process_exit.h"
 #include "host/replay_run.h"
 #include "host/session.h"
 #include "script/recorder.h"
+#include "sdl/data_folder.h"
 #include "sdl/error_box.h"
 #include "sdl/library_messages.h"
 #include "sdl/sdl_audio.h"
@@ -28,9 +32,7 @@ using zembrolt::TickInput;
 namespace script = zembrolt::script;
 
 std::string utcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
+  const std::tm utc = zembrolt::utcTime(std::time(nullptr));
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;
@@ -163,7 +165,8 @@ int main(int argc, char** argv) {
   std::fputs(line.text.c_str(), stdout);
   if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
   if (!line.run) return line.exitStatus;
-  const zembrolt::GameOptions& options = line.options;
+  zembrolt::GameOptions options = line.options;
+  if (options.dataDir.empty()) options.dataDir = zembrolt::defaultDataFolder();
   // A bad recording or a file --record must not overwrite: one line,
   // status 2, no window.
   std::string error;

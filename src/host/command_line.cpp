@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "script/script.h"
+#include "script/utf8_path.h"
 
 namespace zembrolt {
 namespace {
@@ -115,9 +116,9 @@ std::string pathValue(const Option& option, const std::string* next,
   // The working folder in front, nothing folded: "link/.." is where the
   // link leads, as the shell finds it, not the working folder.
   std::error_code ec;
-  const fs::path path = fs::absolute(*next, ec);
+  const fs::path path = fs::absolute(utf8Path(*next), ec);
   if (ec) problem = "cannot resolve " + quote(*next) + ": " + ec.message();
-  return ec ? "" : path.string();
+  return ec ? "" : utf8String(path);
 }
 
 // Reads a whole number from 1 to maxScale after an option; an empty answer
@@ -178,7 +179,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
 bool enterDataDir(const GameOptions& options, std::string& error) {
   if (options.dataDir.empty()) return true;
   std::error_code ec;
-  fs::current_path(options.dataDir, ec);
+  fs::current_path(utf8Path(options.dataDir), ec);
   if (!ec) return true;
   error = "cannot enter data folder " + quote(options.dataDir) + ": " +
           ec.message();

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "host/os_time.h"
+#include "host/clock.h"
 
 namespace zembrolt {
 

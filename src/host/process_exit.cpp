@@ -1,9 +1,5 @@
 #include "host/process_exit.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -16,15 +12,6 @@ std::function<int(int)>& beforeExit() {
   return hook;
 }
 }  // namespace
-
-void fillStandardDescriptors() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free descriptor: this one, as those below it are open.
-    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (opened > 2) ::close(opened);
-  }
-}
 
 void setBeforeExit(std::function<int(int status)> hook) {
   beforeExit() = std::move(hook);

@@ -5,13 +5,10 @@
 
 #include <functional>
 
-namespace zembrolt {
+// fillStandardDescriptors(), first thing in main.
+#include "host/standard_streams.h"
 
-// Opens /dev/null on any of descriptors 0-2 that is closed, so no file the
-// process opens later takes the place of standard input, output or error
-// (where a stray message or the game's printed lines would land in it).
-// First thing in main.
-void fillStandardDescriptors();
+namespace zembrolt {
 
 // Runs once, just before the process ends; answers the status to end with
 // (an output that could not be written turns success into failure).

@@ -1,9 +1,10 @@
 #include "script/line_writes.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "script/os_files.h"
 
 namespace zembrolt::script {
 
@@ -24,11 +25,6 @@ std::size_t writeAll(int fd, std::string_view text, int& reason) {
   return done;
 }
 
-bool isPlainFile(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 bool appendLines(int fd, std::string_view text, long long& written,
@@ -44,7 +40,7 @@ bool appendLines(int fd, std::string_view text, long long& written,
   if (lineEnd != std::string_view::npos) {
     written += static_cast<long long>(lineEnd + 1);
   }
-  if (isPlainFile(fd)) (void)::ftruncate(fd, written);
+  if (os::isPlainFile(fd)) os::truncateFile(fd, written);
   return false;
 }
 

@@ -1,14 +1,12 @@
 #include "script/recorder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "script/line_writes.h"
+#include "script/os_files.h"
 #include "script/script.h"
 
 namespace zembrolt::script {
@@ -18,10 +16,11 @@ namespace {
 // Creates PATH, or with `overwrite` opens the file already there. Never
 // truncates: that waits for the lock.
 int openRecording(const std::string& path, bool overwrite, bool& created) {
-  constexpr int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-  int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+  int fd = os::openForWriting(path, os::WriteOpen::CreateNew);
   created = fd >= 0;
-  if (fd < 0 && errno == EEXIST && overwrite) fd = ::open(path.c_str(), flags);
+  if (fd < 0 && errno == EEXIST && overwrite) {
+    fd = os::openForWriting(path, os::WriteOpen::Existing);
+  }
   return fd;
 }
 
@@ -50,7 +49,7 @@ bool Recorder::open(const std::string& path, bool overwrite,
   int fd = openRecording(path, overwrite, created_);
   // The lock comes before the file is cut: a game that is refused leaves
   // the recording another game is writing as it was.
-  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (fd >= 0 && !os::lockForWriting(fd)) {
     ::close(fd);
     fd = -1;
     errno = EWOULDBLOCK;
@@ -59,10 +58,7 @@ bool Recorder::open(const std::string& path, bool overwrite,
     error = openError(path, errno);
     return false;
   }
-  struct stat st {};
-  if (!created_ && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    (void)::ftruncate(fd, 0);
-  }
+  if (!created_ && os::isPlainFile(fd)) os::truncateFile(fd, 0);
   fd_ = fd;
   path_ = path;
   written_ = 0;

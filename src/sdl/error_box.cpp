@@ -1,10 +1,11 @@
 #include "sdl/error_box.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+
+#include "host/standard_streams.h"
 
 namespace zembrolt {
 
@@ -15,11 +16,11 @@ bool errorBoxWanted(int fd, const char* videoDriver) {
   if (driver == "dummy" || driver == "offscreen" || driver == "evdev") {
     return false;
   }
-  return isatty(fd) == 0;
+  return !isTerminal(fd);
 }
 
 void showErrorBox(std::string_view text) {
-  if (!errorBoxWanted(STDERR_FILENO, SDL_getenv("SDL_VIDEODRIVER"))) return;
+  if (!errorBoxWanted(2, SDL_getenv("SDL_VIDEODRIVER"))) return;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
     text.remove_suffix(1);
   }

@@ -1,8 +1,8 @@
 // The game's last words where the player can see them. Started from a
-// desktop menu, standard error goes nowhere a player looks (it is not a
-// terminal): an error that ends the game is then also shown in a message
-// box with the same text, when a display answers. The line on standard
-// error and the exit status stay as they are.
+// desktop menu or Explorer, standard error goes nowhere a player looks (it
+// is not a terminal or console): an error that ends the game is then also shown
+// in a message box with the same text, when a display answers. The line on
+// standard error and the exit status stay as they are.
 #pragma once
 
 #include <functional>

@@ -9,4 +9,8 @@ namespace zembrolt {
 // itself). Call before SDL starts.
 void quietLibraryMessages();
 
+// The system's own libraries among those: ALSA and Wayland on Linux, none on
+// Windows.
+void quietSystemLibraries();
+
 }  // namespace zembrolt

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "host/config_folder.h"
+#include "script/utf8_path.h"
 
 namespace zembrolt {
 
@@ -45,7 +47,7 @@ bool readLine(std::string_view line, WindowSettings& settings) {
 bool writeFile(const std::string& path, const std::string& text,
                std::string& error) {
   std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
+  fs::create_directories(utf8Path(path).parent_path(), ec);
   if (ec) {
     error = ec.message();
     return false;
@@ -60,10 +62,10 @@ bool writeFile(const std::string& path, const std::string& text,
       return false;
     }
   }
-  fs::rename(temporary, path, ec);
+  fs::rename(utf8Path(temporary), utf8Path(path), ec);
   if (ec) {
     error = ec.message();
-    fs::remove(temporary, ec);
+    fs::remove(utf8Path(temporary), ec);
     return false;
   }
   return true;
@@ -71,16 +73,7 @@ bool writeFile(const std::string& path, const std::string& text,
 
 }  // namespace
 
-std::string windowSettingsPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  // XDG base directories: a relative path is to be ignored.
-  if (config != nullptr && config[0] == '/') {
-    return std::string(config) + "/zembrolt/settings";
-  }
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') return "";
-  return std::string(home) + "/.config/zembrolt/settings";
-}
+std::string windowSettingsPath() { return configFilePath("settings"); }
 
 WindowSettings parseWindowSettings(std::string_view text) {
   WindowSettings settings;
@@ -125,16 +118,17 @@ WindowSettingsKeeper::WindowSettingsKeeper(std::string path)
 void WindowSettingsKeeper::keep(const WindowSettings& settings) {
   if (settings == written_) return;
   written_ = settings;
-  std::string error = "no HOME or XDG_CONFIG_HOME";
+  std::string error = configFolderMissing();
   if (!path_.empty() &&
       writeFile(path_, formatWindowSettings(settings), error)) {
     return;
   }
   if (told_) return;
   told_ = true;
-  std::fprintf(stderr, "zembrolt: cannot save the window settings to %s: %s\n",
-               path_.empty() ? "~/.config/zembrolt/settings" : path_.c_str(),
-               error.c_str());
+  std::fprintf(
+      stderr, "zembrolt: cannot save the window settings to %s: %s\n",
+      path_.empty() ? configFileUsualPath("settings").c_str() : path_.c_str(),
+      error.c_str());
 }
 
 }  // namespace zembrolt

@@ -1,5 +1,6 @@
 // What the window remembers between runs: its scale and whether it was
-// fullscreen, in $XDG_CONFIG_HOME/zembrolt/settings (~/.config when unset).
+// fullscreen, in the file "settings" of the player's Zembrolt folder
+// (host/config_folder.h: ~/.config/zembrolt, %APPDATA%\zembrolt).
 // Only the game's window reads and writes it; the runner and the tests
 // never do.
 #pragma once
@@ -17,8 +18,8 @@ struct WindowSettings {
 
 constexpr int maxWindowScale = 16;
 
-// The settings file's path from the environment; "" when neither
-// XDG_CONFIG_HOME nor HOME is set.
+// The settings file's path from the environment; "" when it names no
+// folder for it (neither XDG_CONFIG_HOME nor HOME is set; no APPDATA).
 std::string windowSettingsPath();
 
 // "scale=N" and "fullscreen=0|1" lines; blank lines and # comments are

@@ -105,7 +105,12 @@ Decimal shortestDigits(double value) {
 
 std::string scientific(const Decimal& d) {
   std::string out(1, d.digits[0]);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  // Appended piece by piece: "." + substr() trips GCC 12's -Wrestrict
+  // (a false alarm, GCC bug 105651) in the Windows build.
+  if (d.digits.size() > 1) {
+    out += '.';
+    out.append(d.digits, 1);
+  }
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "e%c%02d",
                 d.exponent < 0 ? '-' : '+', std::abs(d.exponent));

@@ -3,7 +3,7 @@
 // instead of libpng.
 #include "screen/png_decode.h"
 #include "screen/png_file.h"
-#include "web/stb_png.h"
+#include "stb_png.h"
 
 namespace zembrolt {
 

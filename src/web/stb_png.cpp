@@ -1,4 +1,4 @@
-#include "web/stb_png.h"
+#include "stb_png.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -71,6 +71,7 @@ bool prepare(const std::vector<std::string>& args, sim::Options& options,
 
 int main(int argc, char** argv) {
   fillStandardDescriptors();
+  binaryStandardStreams();
   sim::Options options;
   sim::ScriptText script;
   std::string error;

@@ -1,7 +1,5 @@
 #include "outputs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +8,8 @@
 #include <vector>
 
 #include "script/line_writes.h"
+#include "script/os_files.h"
+#include "script/utf8_path.h"
 
 namespace zembrolt::sim {
 
@@ -20,12 +20,11 @@ constexpr std::size_t traceBufferBytes = 4096;
 
 namespace fs = std::filesystem;
 
-// What a path names: an existing file's device and inode, or, for a file
-// not made yet, its folder's and its name.
+// What a path names: an existing file's identity, or, for a file not made
+// yet, its folder's and its name.
 struct FileKey {
   bool exists = false;
-  dev_t dev = 0;
-  ino_t ino = 0;
+  os::FileId id;
   std::string name;
 
   bool operator==(const FileKey&) const = default;
@@ -33,22 +32,16 @@ struct FileKey {
 
 FileKey keyOf(const std::string& path) {
   FileKey key;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  if (os::fileId(path, key.id)) {
     key.exists = true;
-    key.dev = st.st_dev;
-    key.ino = st.st_ino;
     return key;
   }
-  const fs::path p(path);
+  const fs::path p = utf8Path(path);
   const fs::path folder = p.has_parent_path() ? p.parent_path() : ".";
-  key.name = p.filename().string();
-  if (::stat(folder.c_str(), &st) == 0) {
-    key.dev = st.st_dev;
-    key.ino = st.st_ino;
-  } else {
+  key.name = utf8String(p.filename());
+  if (!os::fileId(utf8String(folder), key.id)) {
     // Not creatable anyway; later checks say why.
-    key.name = fs::absolute(p).lexically_normal().string();
+    key.name = utf8String(fs::absolute(p).lexically_normal());
   }
   return key;
 }
@@ -89,19 +82,21 @@ bool checkOutputsDiffer(const Options& options, std::string& error) {
 
 bool checkShotsCreatable(const Options& options, std::string& error) {
   for (const ShotRequest& shot : options.shots) {
-    const char* path = shot.path.c_str();
+    const std::string& path = shot.path;
     // Made and removed again when new; opened without truncating when it
     // exists, so an early end of the run leaves the old file as it was.
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = os::openForWriting(path, os::WriteOpen::CreateNew);
     const bool made = fd >= 0;
-    if (!made && errno == EEXIST) fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (!made && errno == EEXIST) {
+      fd = os::openForWriting(path, os::WriteOpen::Existing);
+    }
     if (fd < 0) {
       error = "cannot create shot " + quote(shot.path) + ": " +
               std::strerror(errno);
       return false;
     }
     ::close(fd);
-    if (made) ::unlink(path);
+    if (made) ::unlink(path.c_str());
   }
   return true;
 }
@@ -113,7 +108,7 @@ bool TraceOutput::open(const std::string& path, std::string& error) {
     return true;
   }
   name_ = quote(path);
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = os::openForWriting(path, os::WriteOpen::Truncate);
   if (fd_ < 0) {
     error = "cannot open trace file " + name_ + ": " + std::strerror(errno);
     return false;

@@ -1,7 +1,7 @@
-#include "stop_signals.h"
-
 #include <csignal>
 #include <cstdlib>
+
+#include "stop_signals.h"
 
 namespace zembrolt::sim {
 

@@ -1,0 +1,7 @@
+#include "sdl/data_folder.h"
+
+namespace zembrolt {
+
+std::string defaultDataFolder() { return ""; }
+
+}  // namespace zembrolt
