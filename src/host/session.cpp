@@ -15,7 +15,10 @@ class Session::Lookups final : public Catalogue {
  public:
   explicit Lookups(Session& session) : session_(session) {}
   std::optional<PictureInfo> picture(PictureId id) const override {
-    return session_.parts_.pictures.picture(id);
+    if (id >= session_.pictures_.size()) return std::nullopt;
+    auto& known = session_.pictures_[id];
+    if (!known) known = session_.parts_.pictures.picture(id);
+    return *known;
   }
   bool sound(const std::string& path, SoundKind kind,
              std::string& error) const override {

@@ -7,7 +7,9 @@
 // start again, stop a browser's loop).
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "game/catalogue.h"
 #include "game/game.h"
@@ -69,6 +71,11 @@ class Session {
   void fail(const std::string& error);
 
   SessionParts parts_;
+  // What the screen said of each picture file: asked once, it never
+  // changes while the game runs.
+  mutable std::array<std::optional<std::optional<PictureInfo>>,
+                     pictureFiles.size()>
+      pictures_;
   GameState state_;
   GameSounds sounds_;
   TickOutcome outcome_;
