@@ -1419,18 +1419,20 @@ ZEMBROLT_INLINE double sinOrCos(double x, bool wantCos) {
 //   atan z = atan c + atan w,  w = (z - c) / (1 + z c),  |w| <= |z - c|,
 //   atan x = pi/2 - atan c - atan w  when x > 1.
 // So atan x = T + atan v, T from the table, v = num/den with num and den
-// exact double-doubles: v = (x - c) / (1 + c x), or -w = (c x - 1) / (x + c)
+// double-doubles: v = (x - c) / (1 + c x), or -w = (c x - 1) / (x + c)
 // when x > 1; then atan v = v - v^3/3 + v^5/5 - v^7/7 + ...
 //
-// Error, against f = atan x (|T| <= 2 f, |v| <= 1.28 f). c x - 1 is exact
-// as c x lies within [2/3, 2 + 2^-42] when j > 0, x - c is exact (Sterbenz)
-// and 1 + c x errs by 2^-105; vh + vl is v to 2^-100 |v|: a correctly
-// rounded quotient, its remainder (exact up to num.lo and den.lo) and one
-// more product. T + vh is exact as m.hi + m.lo (|T.hi| > 2^-9 >= |vh| or
-// T = 0). The Taylor term curve, below 2^-19 f, carries nearly all the
-// error: less than 8 ulps (2^-53) of it from its roundings, the series cut
-// off and the sum after it. The rest (v; the vl v^4 left out, to 2^-87 f;
-// the table and the small sums, to 2^-100 f) stays below 2^-86 f.
+// Error, against f = atan x (|T| <= 2 f, |v| <= 1.28 f). For x > 1, num
+// and den are exact: c x lies within [2/3, 2 + 2^-42] when j > 0, so
+// cx.hi - 1 is exact and a multiple of ulp(cx.hi), at least |cx.lo| unless
+// 0. For x <= 1, x - c is exact (Sterbenz) and den errs by 2^-105. vh + vl
+// is v to 2^-100 |v|: a correctly rounded quotient, its remainder (exact up
+// to num.lo and den.lo) over den.hi. T + vh is exact as m.hi + m.lo
+// (|T.hi| > 2^-9 >= |vh| or T = 0). The Taylor term curve, below 2^-19 f,
+// carries nearly all the error: less than 8 ulps (2^-53) of it from its
+// roundings, the series cut off and the sum after it. The rest (v; the
+// vl v^4 left out, to 2^-87 f; the table and the small sums, to 2^-100 f)
+// stays below 2^-86 f.
 ZEMBROLT_INLINE Approx atanNear(double x) {
   const int big = x > 1;
   const double nearest = (big ? 1 / x : x) + 0x1.8p44;
