@@ -212,6 +212,44 @@ TEST(ExactTrig, HardCases) {
   }
 }
 
+// Where the fast paths pass from one table point to the next: halfway
+// between the points i/256 (within a few ulps either side) in every quadrant
+// for sin and cos, and between the points j/256 for atan, below 1 and in
+// its reciprocals above. And angles below 2^20 within 2^-20 of large
+// multiples of pi/2, whose reduction leaves the largest low parts.
+TEST(ExactTrig, TableCellEdges) {
+  const double halfPi = 1.5707963267948966;
+  auto around = [](Tally& t, double x) {
+    for (int ulps = 0; ulps < 3; ++ulps) {
+      t.check(x), t.check(-x);
+      x = std::nextafter(x, kInf);
+    }
+  };
+  for (const Function* f : {&kSin, &kCos}) {
+    Tally t{*f, "table cell edges"};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i <= 201; ++i)
+        for (double side : {1.0, -1.0})
+          around(t, std::nextafter(k * halfPi + side * (i + 0.5) / 256, 0));
+  }
+  {
+    Tally t{kAtan, "table cell edges"};
+    for (int j = 0; j < 256; ++j) {
+      const double z = std::nextafter((j + 0.5) / 256, 0);
+      around(t, z);
+      around(t, std::nextafter(1 / z, 0));
+    }
+  }
+  std::mt19937_64 g(2029);
+  for (const Function* f : {&kSin, &kCos}) {
+    Tally t{*f, "next to large multiples of pi/2"};
+    for (int n = 0; n < 2000; ++n) {
+      const double k = double(g() % 660000);
+      t.check(k * halfPi + std::ldexp(uniform(g, -1, 1), -20 - int(g() % 11)));
+    }
+  }
+}
+
 TEST(ExactTrig, SampledSinAndCos) {
   std::mt19937_64 g(2026);
   const long n = inputsPerFunction();
