@@ -58,11 +58,13 @@ ShotResult Driver::shoot(const GameState& from, int aimTicks, int powerTicks,
                          int cap) const {
   GameState s = from;
   const int course = s.screen.level_num;
-  const Key aim = aimTicks >= 0 ? Key::Left : Key::Right;
-  const Key power = powerTicks >= 0 ? Key::Up : Key::Down;
-  for (int i = 0; i < std::abs(aimTicks); ++i) tick(s, holding({aim}));
-  for (int i = 0; i < std::abs(powerTicks); ++i) tick(s, holding({power}));
-  tick(s, TickInput{});
+  // Aim and power ticks at rest change nothing but the controller (and the
+  // preview, which the flight never looks at); the release tick only
+  // forgets the last strike's press. The script written at the end is
+  // checked by a whole replay.
+  controler& c = s.player.controls;
+  aimResult(c.angle, c.power, aimTicks, powerTicks, c.angle, c.power);
+  c.keyDownMap[static_cast<int>(Key::Space)] = false;
   tick(s, holding({Key::Space}));
   ShotResult r;
   r.ticks = 1;
