@@ -164,21 +164,42 @@ struct ScaleCase {
 TEST(WindowSizeTest, FitsTheLargestWholeMultiple) {
   const ScaleCase cases[] = {
       {1366, 728, 1},  {1920, 1040, 1}, {2560, 1400, 2}, {2400, 1200, 2},
-      {2399, 1200, 1}, {3840, 2100, 3}, {800, 600, 1},   {0, 0, 1},
+      {2399, 1200, 1}, {3840, 2100, 3}, {800, 600, 0},   {0, 0, 0},
   };
   for (const ScaleCase& c : cases) {
     EXPECT_EQ(fittingScale(c.areaW, c.areaH, 1200, 600), c.fitting)
         << c.areaW << "x" << c.areaH;
   }
-  EXPECT_EQ(scaleOfWindow(1500, 900, 1200, 600), 1);
-  EXPECT_EQ(scaleOfWindow(3600, 1800, 1200, 600), 3);
+  EXPECT_EQ(fittingScale(1500, 900, 1200, 600), 1);
+  EXPECT_EQ(fittingScale(3600, 1800, 1200, 600), 3);
 }
 
-TEST(WindowSizeTest, AskedThenRememberedThenFitting) {
-  EXPECT_EQ(startingScale(3, 2, 2), 3);  // asked, even beyond what fits
-  EXPECT_EQ(startingScale(0, 1, 2), 1);
-  EXPECT_EQ(startingScale(0, 4, 2), 2);  // a smaller screen than last time
-  EXPECT_EQ(startingScale(0, 0, 2), 2);
+struct OpeningCase {
+  const char* what;
+  int asked, remembered, areaW, areaH;
+  OpeningWindow window;  // w, h, scale, unfitAsked
+};
+
+TEST(WindowSizeTest, AskedThenRememberedThenFittingNeverPastTheScreen) {
+  const OpeningCase cases[] = {
+      {"asked", 1, 2, 2560, 1400, {1200, 600, 1, 0}},
+      {"asked, too large", 5, 0, 2560, 1400, {2400, 1200, 2, 5}},
+      {"asked 13 on a common screen", 13, 0, 1920, 1040, {1200, 600, 1, 13}},
+      {"asked 16", 16, 0, 3840, 2100, {3600, 1800, 3, 16}},
+      {"remembered", 0, 1, 2560, 1400, {1200, 600, 1, 0}},
+      {"remembered, on a smaller screen", 0, 4, 2560, 1400, {2400, 1200, 2, 0}},
+      {"as large as fits", 0, 0, 2560, 1400, {2400, 1200, 2, 0}},
+      {"a small screen", 0, 0, 800, 560, {800, 400, 0, 0}},
+      {"a small screen, remembered", 0, 2, 1024, 740, {1024, 512, 0, 0}},
+      {"a small screen, asked", 2, 0, 1100, 700, {1100, 550, 0, 2}},
+      {"the screen unknown", 0, 0, 0, 0, {1200, 600, 1, 0}},
+      {"the screen unknown, asked", 3, 0, 0, 0, {3600, 1800, 3, 0}},
+  };
+  for (const OpeningCase& c : cases) {
+    EXPECT_EQ(openingWindow(c.asked, c.remembered, c.areaW, c.areaH, 1200, 600),
+              c.window)
+        << c.what;
+  }
 }
 
 }  // namespace
