@@ -143,6 +143,7 @@ struct SdlPlatform::Impl {
   void windowedSize(int& w, int& h);
   bool keepFrameOnScreen(const WindowOptions& options);
   void noteWindowSize();
+  std::string windowTitle() const;
   void toggleMute();
   void startGamepads();
 };

@@ -289,12 +289,16 @@ void SdlPlatform::Impl::noteWindowSize() {
   if (windowChanged) windowChanged(windowScale, fullscreenWanted);
 }
 
+// The title says when the sound is muted: nothing else on the desktop
+// shows it.
+std::string SdlPlatform::Impl::windowTitle() const {
+  return muted ? title + " (muted)" : title;
+}
+
 // M or the pad's mute button: music and effects silenced or back.
 void SdlPlatform::Impl::toggleMute() {
   muted = !muted;
-  if (window) {
-    SDL_SetWindowTitle(window, (muted ? title + " (muted)" : title).c_str());
-  }
+  if (window) SDL_SetWindowTitle(window, windowTitle().c_str());
   if (muteChanged) muteChanged(muted);
 }
 
@@ -333,11 +337,10 @@ bool SdlPlatform::Impl::openWindow(const WindowOptions& options, bool& vsync,
   windowScale = opening.scale;
   const int w = windowW > 0 ? windowW : opening.w;
   const int h = windowH > 0 ? windowH : opening.h;
-  const std::string shownTitle = muted ? title + " (muted)" : title;
   // OpenGL from the start (a renderer would make the window again for it),
   // unless the display has none.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window = SDL_CreateWindow(shownTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+    window = SDL_CreateWindow(windowTitle().c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, w, h, flags | gl);
     if (window) break;
   }

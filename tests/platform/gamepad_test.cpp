@@ -348,6 +348,19 @@ TEST_F(GamepadTest, TwoPadsPlayAtOnceAndUnpluggingOneKeepsTheOther) {
   EXPECT_TRUE(seen.back().held(Key::Up));
 }
 
+// X mutes: the window hears of each press; the game sees no key.
+TEST_F(GamepadTest, XIsTheMuteButtonAndNoKey) {
+  plug();
+  startCourseByMouse();
+  button(SDL_CONTROLLER_BUTTON_X, true);
+  EXPECT_EQ(frame().keys, TickInput{}.keys);
+  button(SDL_CONTROLLER_BUTTON_X, false);
+  frame();
+  tap(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(pads->takeMutePresses(), 2);
+  EXPECT_EQ(pads->takeMutePresses(), 0);
+}
+
 // Every tick's input a script gives, in order.
 std::vector<TickInput> ticksOf(const script::Script& script) {
   std::vector<TickInput> ticks;
