@@ -3,8 +3,9 @@
 # with no SDL and no libpng (stb decodes and saves the pictures).
 #   zembrolt-sim.mjs  the headless runner under node, run from the data
 #                     folder with the native runner's command line;
-#   site/             the page: index.html, the game's WebAssembly, its
-#                     pictures (packed in zembrolt.data) and its sounds;
+#   site/             the page: index.html, its scripts, the game's
+#                     WebAssembly, its pictures (packed in zembrolt.data),
+#                     its sounds, icons, web manifest and service worker;
 #   zembrolt-web-<version>.zip  the site as one file.
 set(src ${CMAKE_SOURCE_DIR}/src)
 set(ZEMBROLT_WEB_SITE ${CMAKE_BINARY_DIR}/site)
@@ -82,17 +83,34 @@ target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
 set_property(TARGET zembrolt-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/images ${CMAKE_SOURCE_DIR}/assets/balls)
 
-# The page and the sounds beside the game, then the site as a zip.
+# The page, the sounds and the packaging's icons beside the game, the
+# service worker that keeps them all for play offline, then the site as a
+# zip.
 file(GLOB page_files CONFIGURE_DEPENDS ${src}/web/site/*)
 file(GLOB sound_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.mp3)
+set(icon_commands "")
+set(icon_files "")
+foreach(size 64 128 256 512)
+  set(icon ${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/apps/zembrolt.png)
+  list(APPEND icon_files ${icon})
+  list(APPEND icon_commands COMMAND ${CMAKE_COMMAND} -E copy ${icon}
+       ${ZEMBROLT_WEB_SITE}/icons/zembrolt-${size}.png)
+endforeach()
 set(zip ${CMAKE_BINARY_DIR}/zembrolt-web-${PROJECT_VERSION}.zip)
 add_custom_command(OUTPUT ${zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZEMBROLT_WEB_SITE}/sounds
+          ${ZEMBROLT_WEB_SITE}/icons
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${ZEMBROLT_WEB_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy ${sound_files} ${ZEMBROLT_WEB_SITE}/sounds
+  ${icon_commands}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${ZEMBROLT_WEB_SITE}
+          -DTEMPLATE=${src}/web/service_worker.js.in
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${ZEMBROLT_WEB_SITE} ${CMAKE_COMMAND} -E
           tar cf ${zip} --format=zip .
-  DEPENDS zembrolt-web ${page_files} ${sound_files}
+  DEPENDS zembrolt-web ${page_files} ${sound_files} ${icon_files}
+          ${src}/web/service_worker.js.in
+          ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   VERBATIM)
 add_custom_target(zembrolt-web-site ALL DEPENDS ${zip})

@@ -1,5 +1,6 @@
 #include "web/web_game.h"
 
+#include <string>
 #include <utility>
 
 #include "game/game.h"
@@ -35,9 +36,20 @@ bool WebGame::start(std::string& error) {
   return true;
 }
 
+// As the runner reads a file, bytes and all; a recording with no tick
+// would show nothing, so it is refused too.
 bool WebGame::loadReplay(std::string_view text, std::string& error) {
+  if (text.size() > script::maxScriptBytes) {
+    error = "recording is larger than " +
+            std::to_string(script::maxScriptBytes >> 20) + " MB";
+    return false;
+  }
   script::ScriptText recording{std::string(text)};
   if (!script::checkScript(recording, error, "recording")) return false;
+  if (recording.totalTicks == 0) {
+    error = "recording holds no tick";
+    return false;
+  }
   replay_.emplace(std::move(recording));
   return true;
 }

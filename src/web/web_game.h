@@ -36,7 +36,7 @@ class WebGame final : public FrameHost {
   // when it cannot start.
   bool start(std::string& error);
   // Plays this recording instead of the player's input; false with the
-  // script's one-line error.
+  // runner's one-line error (also for an empty or too large one).
   bool loadReplay(std::string_view text, std::string& error);
   // Stops after this tick (0: never).
   void stopAfter(std::int64_t tick) { stopAfter_ = tick; }
@@ -50,6 +50,8 @@ class WebGame final : public FrameHost {
   bool runTicks(int count);
   bool stopped() const { return stopped_; }
   bool quit() const { return session_ && session_->ended(); }
+  // The game's exit status once it has quit.
+  int status() const { return session_ ? session_->status() : 0; }
 
   WebInput& input() { return input_; }
   std::int64_t ticks() const { return tick_; }

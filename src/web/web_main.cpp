@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "web/web_audio.h"
 #include "web/web_game.h"
@@ -42,8 +43,11 @@ EMSCRIPTEN_KEEPALIVE int zembrolt_start() {
 
 EMSCRIPTEN_KEEPALIVE const char* zembrolt_error() { return error.c_str(); }
 
-// Before zembrolt_start: play this recording; 0 with zembrolt_error().
-EMSCRIPTEN_KEEPALIVE int zembrolt_load_replay(const char* text) {
+// Before zembrolt_start: play this recording, `size` bytes as fetched (a
+// NUL among them is refused as the runner refuses it); 0 with
+// zembrolt_error().
+EMSCRIPTEN_KEEPALIVE int zembrolt_load_replay(const char* bytes, int size) {
+  const std::string_view text(bytes, static_cast<std::size_t>(size));
   return theGame().loadReplay(text, error) ? 1 : 0;
 }
 
@@ -66,10 +70,11 @@ EMSCRIPTEN_KEEPALIVE int zembrolt_run_ticks(int count) {
 }
 
 // 0 running, 1 the game quit, 2 stopped otherwise (end of a replay, the
-// asked tick).
+// asked tick), 3 the game quit with an error (its fatal log).
 EMSCRIPTEN_KEEPALIVE int zembrolt_state() {
   if (!theGame().stopped()) return 0;
-  return theGame().quit() ? 1 : 2;
+  if (!theGame().quit()) return 2;
+  return theGame().status() == 0 ? 1 : 3;
 }
 
 EMSCRIPTEN_KEEPALIVE double zembrolt_ticks() {

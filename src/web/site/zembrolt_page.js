@@ -1,338 +1,513 @@
 // The page around the game: loads the WebAssembly, drives it once per
-// displayed frame, copies its screen to the canvas, hands it keys, pointer
-// and touch controls, plays its sounds, and offers the recording.
+// displayed frame, copies its screen to the canvas, hands it keys, pointer,
+// touch controls and gamepads, plays its sounds and offers the recording.
+// Muting, fullscreen and the picture's scale are the page's own business:
+// the game never sees them, so recordings and traces do not either.
 //
-// Query: ?replay=URL plays a recording; with &fast it runs without waiting
-// for the clock, &stop=N stops after tick N, &trace keeps the runner's
-// trace in window.zembroltTrace; when it stops, the <html> element's
-// data-state becomes "stopped". ?step runs no clock at all: tests call
-// window.zembroltStep(n) to run n ticks on the input the page has seen.
-"use strict";
+// Switches (switches.js): ?replay=URL plays a recording; with &fast it
+// runs without waiting for the clock, &stop=N stops after tick N, &trace
+// keeps the runner's trace in window.zembroltTrace; when it stops, the
+// <html> element's data-state becomes "stopped". ?step runs no clock at
+// all: tests call window.zembroltStep(n) to run n ticks on the input the
+// page has seen. A problem shows over the game and sets data-state to
+// "error".
+import { gameHeight as height, gameWidth as width, layOut } from "./fit.js";
+import { createSound } from "./sound.js";
+import { plainAddress, readSwitches, sameSite } from "./switches.js";
 
-(() => {
-  const width = 1200;
-  const height = 600;
-  const canvas = document.getElementById("screen");
-  const frame = document.getElementById("frame");
-  const context = canvas.getContext("2d");
-  const root = document.documentElement;
+const $ = (id) => document.getElementById(id);
+const root = document.documentElement;
+const stage = $("stage");
+const frame = $("frame");
+const canvas = $("screen");
+const context = canvas.getContext("2d");
+const view = $("view");
+const viewContext = view.getContext("2d");
+const bar = $("bar");
+const touchDevice = matchMedia("(pointer: coarse)").matches ||
+    (navigator.maxTouchPoints > 0 && "ontouchstart" in window);
+const portrait = matchMedia("(orientation: portrait)");
+const scrollKeys = new Set(["ArrowLeft", "ArrowRight", "ArrowUp",
+  "ArrowDown", "Space"]);
+const sound = createSound();
+window.zembroltAudio = sound;
+const settings = loadSettings();
+let switches = { replay: null, fast: false, stop: 0, trace: false, step: false };
+let game = null;  // the emscripten module, once loaded
+let image = null;
+let countSlot = 0;
+let recordingBytes = null;  // the recording a replay plays
+let halted = false;         // a problem is shown; nothing runs any more
+let lastErrorLine = "";     // the game's last line on standard error
+
+// Muting and "whole pixels only", kept by the browser for this site.
+function loadSettings() {
+  try {
+    const kept = JSON.parse(localStorage.getItem("zembrolt-settings")) || {};
+    return { muted: kept.muted === true, wholePixels: kept.wholePixels === true };
+  } catch {
+    return { muted: false, wholePixels: false };
+  }
+}
+
+function saveSettings() {
+  try {
+    localStorage.setItem("zembrolt-settings", JSON.stringify(settings));
+  } catch {
+    // Storage refused (a sandboxed frame, private mode): it lasts the visit.
+  }
+}
+
+function setMuted(on) {
+  settings.muted = on;
+  sound.setMuted(on);
+  const button = $("mute");
+  button.setAttribute("aria-pressed", String(on));
+  button.setAttribute("aria-label", on ? "unmute" : "mute");
+  button.querySelector(".label").textContent = on ? "Unmute" : "Mute";
+  saveSettings();
+}
+
+// A problem the player must know of, over the game: what went wrong, a
+// reload button and, when the address asked for more than the game, a
+// link to the game alone. Nothing runs after it.
+function showProblem(message) {
+  if (halted) return;
+  halted = true;
+  for (const id of ["loading", "end"]) $(id).hidden = true;
+  $("problem-text").textContent = message;
   const query = new URLSearchParams(location.search);
-  const touchDevice = matchMedia("(pointer: coarse)").matches ||
-      (navigator.maxTouchPoints > 0 && "ontouchstart" in window);
-  const scrollKeys = new Set(["ArrowLeft", "ArrowRight", "ArrowUp",
-    "ArrowDown", "Space"]);
-  let game = null;  // the emscripten module, once loaded
-  let image = null;
-  let countSlot = 0;
+  const extra = ["replay", "fast", "stop", "trace", "step"].some((s) => query.has(s));
+  const without = $("without");
+  without.hidden = !extra;
+  without.href = plainAddress(location.href);
+  without.textContent = query.has("replay") ? "Play without the recording" :
+    "Play without the test switches";
+  $("problem").hidden = false;
+  root.dataset.state = "error";
+  sound.hold(true);
+}
 
-  // Sounds: one media element per player, started on the first gesture.
-  const audio = {
-    players: new Map(),
-    next: 1,
-    unlocked: false,
-    create(path, music) {
-      const element = new Audio(path);
-      element.preload = "auto";
-      const id = this.next++;
-      this.players.set(id, { element, music, wanted: false });
-      return id;
-    },
-    play(id) {
-      const p = this.players.get(id);
-      if (!p) return;
-      if (p.music) {
-        for (const other of this.players.values()) {
-          if (other !== p && other.music && other.wanted) {
-            other.wanted = false;
-            other.element.pause();
-          }
-        }
-      }
-      p.wanted = true;
-      if (this.unlocked) p.element.play().catch(() => {});
-    },
-    rewind(id) {
-      const p = this.players.get(id);
-      if (p) p.element.currentTime = 0;
-    },
-    isPlaying(id) {
-      const p = this.players.get(id);
-      return !!p && p.wanted && !p.element.ended;
-    },
-    close(id) {
-      const p = this.players.get(id);
-      if (!p) return;
-      p.wanted = false;
-      p.element.pause();
-      this.players.delete(id);
-    },
-    unlock() {
-      if (this.unlocked) return;
-      this.unlocked = true;
-      for (const p of this.players.values()) {
-        if (p.wanted && p.music) p.element.play().catch(() => {});
-      }
-    },
-    // What the tests look at: the music playing now.
-    playingMusic() {
-      for (const p of this.players.values()) {
-        if (p.music && !p.element.paused) {
-          return { src: p.element.src, time: p.element.currentTime };
-        }
-      }
-      return null;
-    },
-  };
-  window.zembroltAudio = audio;
+// The game waits while the tab is hidden or a phone held upright is asked
+// to turn: no ticks, no sound.
+function paused() {
+  return document.visibilityState !== "visible" || (touchDevice && portrait.matches);
+}
 
-  const page = {
-    toggleFullscreen() {
-      if (document.fullscreenElement) {
-        document.exitFullscreen().catch(() => {});
-      } else if (frame.parentElement.requestFullscreen) {
-        frame.parentElement.requestFullscreen().catch(() => {});
-      }
-    },
-  };
+function holdSound() {
+  sound.hold(halted || paused());
+}
 
-  // Whole-number scales when the window holds them, else the largest fit.
-  function layout() {
-    const hint = document.getElementById("hint");
-    const room = Math.max(0, innerHeight - (document.fullscreenElement ? 0 :
-        hint.offsetHeight + 8));
-    const fit = Math.min(innerWidth / width, room / height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    frame.style.width = `${Math.floor(width * scale)}px`;
-    frame.style.height = `${Math.floor(height * scale)}px`;
+// The bar's height when it is `barWidth` wide (its text wraps).
+function barHeight(barWidth) {
+  bar.hidden = false;
+  bar.style.width = `${barWidth}px`;
+  return bar.offsetHeight;
+}
+
+function placeBox(element, box) {
+  element.style.left = `${box.left}px`;
+  element.style.top = `${box.top}px`;
+  element.style.width = `${box.width ?? box.size}px`;
+  element.style.height = `${box.height ?? box.size}px`;
+}
+
+function layout() {
+  const placed = layOut({
+    width: stage.clientWidth, height: stage.clientHeight,
+    dpr: devicePixelRatio || 1, touch: touchDevice,
+    fullscreen: document.fullscreenElement !== null,
+    wholeOnly: settings.wholePixels,
+  }, barHeight);
+  placeBox(frame, placed.picture);
+  bar.hidden = placed.bar === null;
+  if (placed.bar) {
+    bar.style.left = `${placed.bar.left}px`;
+    bar.style.top = `${placed.bar.top}px`;
+    bar.style.width = `${placed.bar.width}px`;
   }
-
-  // Copies what changed to the canvas: the rectangles alone when they
-  // cover less than half the screen.
-  function show() {
-    const pixels = game._zembrolt_pixels();
-    if (!image || image.data.buffer !== game.HEAPU8.buffer) {
-      image = new ImageData(new Uint8ClampedArray(game.HEAPU8.buffer, pixels,
-          width * height * 4), width, height);
-    }
-    const at = game._zembrolt_take_changes(countSlot) >> 2;
-    const count = game.HEAP32[countSlot >> 2];
-    const rects = game.HEAP32.slice(at, at + count);
-    let area = 0;
-    for (let i = 0; i < count; i += 4) {
-      area += (rects[i + 2] - rects[i]) * (rects[i + 3] - rects[i + 1]);
-    }
-    if (area === 0) return;
-    if (area * 2 >= width * height) {
-      context.putImageData(image, 0, 0);
-      return;
-    }
-    for (let i = 0; i < count; i += 4) {
-      context.putImageData(image, 0, 0, rects[i], rects[i + 1],
-          rects[i + 2] - rects[i], rects[i + 3] - rects[i + 1]);
-    }
+  for (const button of $("touch").querySelectorAll("button")) {
+    const box = placed.controls[button.dataset.control];
+    if (box) placeBox(button, box);
   }
+  usePicture(placed.picture.size);
+}
 
-  function withString(text, call) {
-    const size = game.lengthBytesUTF8(text) + 1;
-    const at = game._malloc(size);
-    game.stringToUTF8(text, at, size);
-    try {
-      return call(at);
-    } finally {
-      game._free(at);
-    }
+// Whole multiples scale the canvas by pixels. Sharp scaling shows #view
+// instead: #screen enlarged by a whole factor, pixel for pixel, then
+// shrunk smoothly by the browser to the size that fits.
+function usePicture(size) {
+  const enlarged = size.sharp && size.factor > 1;
+  frame.dataset.scale = `${size.sharp ? "sharp" : "whole"} ${size.factor}`;
+  canvas.classList.toggle("smooth", size.sharp && !enlarged);
+  canvas.classList.toggle("behind", enlarged);
+  view.hidden = !enlarged;
+  if (!enlarged) return;
+  if (view.width !== width * size.factor) {
+    view.width = width * size.factor;
+    view.height = height * size.factor;
   }
+  enlarge(0, 0, width, height);
+}
 
-  // Keys through the game's own table: the page keeps the ones it knows.
-  function onKey(event, down) {
-    audio.unlock();
-    if (scrollKeys.has(event.code)) event.preventDefault();
-    if (!game || event.repeat) return;
-    if (withString(event.code, (code) => game._zembrolt_key(code, down ? 1 : 0))) {
-      event.preventDefault();
-    }
+function enlarge(x0, y0, x1, y1) {
+  const k = view.width / width;
+  viewContext.imageSmoothingEnabled = false;
+  viewContext.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k,
+      (x1 - x0) * k, (y1 - y0) * k);
+}
+
+// Copies what changed to the canvas: the rectangles alone when they
+// cover less than half the screen.
+function show() {
+  const pixels = game._zembrolt_pixels();
+  if (!image || image.data.buffer !== game.HEAPU8.buffer) {
+    image = new ImageData(new Uint8ClampedArray(game.HEAPU8.buffer, pixels,
+        width * height * 4), width, height);
   }
-
-  function pointerAt(event) {
-    const box = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - box.left) * width / box.width);
-    const y = Math.floor((event.clientY - box.top) * height / box.height);
-    game._zembrolt_pointer(x, y);
+  const at = game._zembrolt_take_changes(countSlot) >> 2;
+  const count = game.HEAP32[countSlot >> 2];
+  const rects = game.HEAP32.slice(at, at + count);
+  let area = 0;
+  for (let i = 0; i < count; i += 4) {
+    area += (rects[i + 2] - rects[i]) * (rects[i + 3] - rects[i + 1]);
   }
+  if (area === 0) return;
+  if (area * 2 >= width * height) {
+    context.putImageData(image, 0, 0);
+    if (!view.hidden) enlarge(0, 0, width, height);
+    return;
+  }
+  for (let i = 0; i < count; i += 4) {
+    const [x0, y0, x1, y1] = rects.subarray(i, i + 4);
+    context.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    if (!view.hidden) enlarge(x0, y0, x1, y1);
+  }
+}
 
-  function listen() {
-    addEventListener("keydown", (e) => onKey(e, true));
-    addEventListener("keyup", (e) => onKey(e, false));
-    addEventListener("blur", () => game && game._zembrolt_release_all());
-    addEventListener("pointermove", (e) => game && pointerAt(e));
-    canvas.addEventListener("pointerdown", (e) => {
-      audio.unlock();
-      if (!game || e.button !== 0) return;
+function withString(text, call) {
+  const size = game.lengthBytesUTF8(text) + 1;
+  const at = game._malloc(size);
+  game.stringToUTF8(text, at, size);
+  try {
+    return call(at);
+  } finally {
+    game._free(at);
+  }
+}
+
+function setKey(code, down) {
+  return game !== null && !halted &&
+      withString(code, (c) => game._zembrolt_key(c, down ? 1 : 0)) !== 0;
+}
+
+function toggleFullscreen() {
+  if (document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  } else if (stage.requestFullscreen) {
+    stage.requestFullscreen().catch(() => {});
+  }
+}
+
+// Keys through the game's own table: the page keeps the ones it knows.
+// M (mute) is the page's.
+function onKey(event, down) {
+  sound.unlock();
+  if (scrollKeys.has(event.code)) event.preventDefault();
+  if (event.code === "KeyM" && down && !event.repeat && !event.ctrlKey &&
+      !event.metaKey && !event.altKey) {
+    setMuted(!settings.muted);
+    return;
+  }
+  if (event.repeat) return;
+  if (setKey(event.code, down)) event.preventDefault();
+}
+
+function pointerAt(event) {
+  const box = frame.getBoundingClientRect();
+  const x = Math.floor((event.clientX - box.left) * width / box.width);
+  const y = Math.floor((event.clientY - box.top) * height / box.height);
+  game._zembrolt_pointer(x, y);
+}
+
+// A click or tap anywhere on the page gives it the keys, also inside a
+// portal's <iframe>.
+function takeFocus() {
+  if (document.activeElement !== stage) stage.focus({ preventScroll: true });
+  window.focus();
+}
+
+function listen() {
+  addEventListener("keydown", (e) => onKey(e, true));
+  addEventListener("keyup", (e) => onKey(e, false));
+  addEventListener("blur", () => game && game._zembrolt_release_all());
+  addEventListener("pointermove", (e) => game && !halted && pointerAt(e));
+  document.addEventListener("pointerdown", takeFocus, true);
+  frame.addEventListener("pointerdown", (e) => {
+    sound.unlock();
+    if (e.target !== canvas && e.target !== view) return;
+    e.preventDefault();
+    takeFocus();
+    if (!game || halted || e.button !== 0) return;
+    pointerAt(e);
+    game._zembrolt_button(1);
+  });
+  addEventListener("pointerup", (e) => {
+    if (!game || halted || e.button !== 0) return;
+    pointerAt(e);
+    game._zembrolt_button(0);
+  });
+  addEventListener("pointercancel", () => game && game._zembrolt_button(0));
+  addEventListener("resize", layout);
+  document.addEventListener("fullscreenchange", layout);
+  document.addEventListener("visibilitychange", holdSound);
+  portrait.addEventListener("change", holdSound);
+  addEventListener("error", (e) => showProblem(e.message || String(e.error)));
+  addEventListener("unhandledrejection", (e) =>
+    showProblem(String(e.reason?.message || e.reason)));
+  $("restart").addEventListener("click", restart);
+  $("reload").addEventListener("click", () => location.reload());
+  $("save").addEventListener("click", saveRecording);
+  $("fullscreen").addEventListener("click", toggleFullscreen);
+  $("mute").addEventListener("click", () => setMuted(!settings.muted));
+  const whole = $("whole");
+  whole.checked = settings.wholePixels;
+  whole.addEventListener("change", () => {
+    settings.wholePixels = whole.checked;
+    saveSettings();
+    layout();
+  });
+  listenToTouchControls();
+}
+
+// On touch screens: buttons around the picture that hold the game's keys
+// while pressed. The menu button asks for a second tap, so a course is not
+// left by a slip of the thumb.
+function listenToTouchControls() {
+  const controls = $("touch");
+  if (!touchDevice) return;
+  root.classList.add("touch");
+  controls.hidden = false;
+  controls.append($("fullscreen"), $("mute"));
+  for (const button of controls.querySelectorAll("button[data-code]")) {
+    const code = button.dataset.code;
+    let down = false;
+    button.addEventListener("pointerdown", (e) => {
       e.preventDefault();
-      pointerAt(e);
-      game._zembrolt_button(1);
+      sound.unlock();
+      if (code === "Digit1" && !confirmed(button)) return;
+      down = true;
+      setKey(code, true);
     });
-    addEventListener("pointerup", (e) => {
-      if (!game || e.button !== 0) return;
-      pointerAt(e);
-      game._zembrolt_button(0);
-    });
-    addEventListener("pointercancel", () => game && game._zembrolt_button(0));
-    addEventListener("resize", layout);
-    document.addEventListener("fullscreenchange", layout);
-    document.getElementById("restart").addEventListener("click", restart);
-    document.getElementById("save").addEventListener("click", saveRecording);
-    listenToTouchControls();
-  }
-
-  // On touch screens: buttons that hold the game's keys while pressed.
-  function listenToTouchControls() {
-    const controls = document.getElementById("touch");
-    if (touchDevice) {
-      root.classList.add("touch");
-      controls.hidden = false;
-    }
-    for (const button of controls.querySelectorAll("button")) {
-      const code = button.dataset.code;
-      const press = (down) => (e) => {
-        e.preventDefault();
-        audio.unlock();
-        if (game) withString(code, (c) => game._zembrolt_key(c, down ? 1 : 0));
-      };
-      button.addEventListener("pointerdown", press(true));
-      button.addEventListener("pointerup", press(false));
-      button.addEventListener("pointercancel", press(false));
-      button.addEventListener("pointerleave", press(false));
+    const release = (e) => {
+      e.preventDefault();
+      if (!down) return;
+      down = false;
+      setKey(code, false);
+    };
+    for (const type of ["pointerup", "pointercancel", "pointerleave"]) {
+      button.addEventListener(type, release);
     }
   }
+}
 
-  function saveRecording(event) {
-    event.preventDefault();
-    if (!game) return;
+// The first tap arms the button for a few seconds; the second one counts.
+let disarm = 0;
+function confirmed(button) {
+  clearTimeout(disarm);
+  const armed = button.classList.toggle("armed");
+  button.textContent = armed ? "✓" : "☰";
+  if (armed) disarm = setTimeout(() => confirmed(button), 3000);
+  return !armed;
+}
+
+function download(bytes) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+  link.download = "zembrolt-recording.txt";
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// The session's recording, or while a replay plays, the recording itself.
+function saveRecording(event) {
+  event.preventDefault();
+  if (recordingBytes) {
+    download(recordingBytes);
+  } else if (game) {
     const date = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-    const text = withString(date, (d) =>
-        game.UTF8ToString(game._zembrolt_recording(d)));
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
-    link.download = "zembrolt-recording.txt";
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    download(withString(date, (d) =>
+        game.UTF8ToString(game._zembrolt_recording(d))));
   }
+}
 
-  // The game has stopped: a replay or a check ends here, a player's game
-  // with the end screen.
-  function finish() {
-    show();
-    if (query.has("trace")) {
-      window.zembroltTrace = game.UTF8ToString(game._zembrolt_trace());
-    }
-    const quit = game._zembrolt_state() === 1;
-    if (quit && !query.has("replay")) {
-      document.getElementById("end").hidden = false;
-      root.dataset.state = "ended";
-    } else {
-      root.dataset.state = "stopped";
-    }
+// The game has stopped: a replay or a check ends here, a player's game
+// with the end screen, a game that failed with its last line.
+function finish() {
+  show();
+  if (switches.trace) {
+    window.zembroltTrace = game.UTF8ToString(game._zembrolt_trace());
   }
-
-  function loop() {
-    const goesOn = game._zembrolt_frame(performance.now() / 1000,
-        document.visibilityState === "visible" ? 1 : 0);
-    show();
-    if (goesOn) {
-      requestAnimationFrame(loop);
-    } else {
-      finish();
-    }
+  const state = game._zembrolt_state();
+  if (state === 3) {
+    showProblem(lastErrorLine || "the game ended with an error");
+  } else if (state === 1 && !switches.replay) {
+    $("end").hidden = false;
+    root.dataset.state = "ended";
+  } else {
+    root.dataset.state = "stopped";
   }
+}
 
-  // A replay check: as many ticks as the machine does, a batch at a time.
-  function runFast() {
-    const goesOn = game._zembrolt_run_ticks(2000);
-    if (goesOn) {
-      setTimeout(runFast, 0);
-    } else {
-      finish();
-    }
+function loop() {
+  if (halted) return;
+  const goesOn = game._zembrolt_frame(performance.now() / 1000, paused() ? 0 : 1);
+  show();
+  if (goesOn) {
+    requestAnimationFrame(loop);
+  } else {
+    finish();
   }
+}
 
-  function begin() {
-    if (!game._zembrolt_start()) {
-      fail(game.UTF8ToString(game._zembrolt_error()));
-      return;
-    }
-    show();
+// A replay check: as many ticks as the machine does, a batch at a time.
+function runFast() {
+  if (halted) return;
+  if (game._zembrolt_run_ticks(2000)) {
+    setTimeout(runFast, 0);
+  } else {
+    finish();
+  }
+}
+
+function step(n = 1) {
+  if (halted) return game._zembrolt_ticks();
+  if (!game._zembrolt_run_ticks(n)) finish();
+  show();
+  if (switches.trace) {
+    window.zembroltTrace = game.UTF8ToString(game._zembrolt_trace());
+  }
+  return game._zembrolt_ticks();
+}
+
+function begin() {
+  if (!game._zembrolt_start()) {
+    showProblem(game.UTF8ToString(game._zembrolt_error()));
+    return;
+  }
+  show();
+  if (window.zembroltFirstFrameMs === undefined) {
     // Milliseconds from navigation to the first frame on the canvas.
     window.zembroltFirstFrameMs = performance.now();
-    root.dataset.state = "running";
-    if (query.has("step")) {
-      window.zembroltStep = (n = 1) => {
-        if (!game._zembrolt_run_ticks(n)) finish();
-        show();
-        if (query.has("trace")) {
-          window.zembroltTrace = game.UTF8ToString(game._zembrolt_trace());
-        }
-        return game._zembrolt_ticks();
-      };
-    } else if (query.has("fast")) {
-      runFast();
-    } else {
-      requestAnimationFrame(loop);
-    }
+    setTimeout(offerOffline, 0);
   }
-
-  function restart() {
-    document.getElementById("end").hidden = true;
-    begin();
+  if (switches.step) window.zembroltStep = step;
+  root.dataset.state = "running";
+  if (switches.step) {
+    // The tests run the ticks.
+  } else if (switches.fast) {
+    runFast();
+  } else {
+    requestAnimationFrame(loop);
   }
+}
 
-  function fail(message) {
-    document.getElementById("loading").hidden = false;
-    document.getElementById("loading-text").textContent = message;
-    root.dataset.state = "failed";
+function restart() {
+  $("end").hidden = true;
+  begin();
+}
+
+function progress(text) {
+  const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+  if (m && Number(m[2]) > 0) {
+    $("progress-fill").style.width = `${(100 * Number(m[1])) / Number(m[2])}%`;
   }
+}
 
-  function progress(text) {
-    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-    if (m && Number(m[2]) > 0) {
-      document.getElementById("bar-fill").style.width =
-          `${(100 * Number(m[1])) / Number(m[2])}%`;
-    }
+// The page's files kept for play without a network (service_worker.js).
+function offerOffline() {
+  if (!isSecureContext || !("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
+
+async function fetchRecording(address) {
+  if (!sameSite(address, location.href)) {
+    throw new Error(`the recording ${address} is on another site; ` +
+        "this page plays recordings of its own site only");
   }
-
-  async function load() {
-    layout();
-    listen();
-    const script = document.createElement("script");
-    script.src = "zembrolt.js";
-    await new Promise((resolve, reject) => {
-      script.onload = resolve;
-      script.onerror = () => reject(new Error("cannot load zembrolt.js"));
-      document.head.append(script);
-    });
-    game = await createZembrolt({
-      zembroltAudio: audio,
-      zembroltPage: page,
-      setStatus: progress,
-    });
-    countSlot = game._malloc(4);
-    document.getElementById("loading").hidden = true;
-    const stop = Number(query.get("stop") || 0);
-    if (stop > 0) game._zembrolt_stop_after(stop);
-    if (query.has("trace")) game._zembrolt_keep_trace(1);
-    const replay = query.get("replay");
-    if (replay) {
-      const response = await fetch(replay);
-      if (!response.ok) throw new Error(`cannot load ${replay}`);
-      const text = await response.text();
-      if (!withString(text, (t) => game._zembrolt_load_replay(t))) {
-        throw new Error(game.UTF8ToString(game._zembrolt_error()));
-      }
-    }
-    begin();
+  let response;
+  try {
+    response = await fetch(address);
+  } catch {
+    throw new Error(`cannot load the recording ${address}: no answer`);
   }
+  if (!response.ok) {
+    throw new Error(`cannot load the recording ${address}: ` +
+        `${response.status} ${response.statusText}`.trim());
+  }
+  return new Uint8Array(await response.arrayBuffer());
+}
 
-  load().catch((error) => fail(String(error.message || error)));
-})();
+function loadReplay(address, bytes) {
+  const at = game._malloc(Math.max(1, bytes.length));
+  game.HEAPU8.set(bytes, at);
+  const loaded = game._zembrolt_load_replay(at, bytes.length);
+  game._free(at);
+  if (!loaded) {
+    throw new Error(`the recording ${address} cannot be played: ` +
+        game.UTF8ToString(game._zembrolt_error()));
+  }
+  recordingBytes = bytes;
+}
+
+function loadScript(source) {
+  const script = document.createElement("script");
+  script.src = source;
+  return new Promise((resolve, reject) => {
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`cannot load ${source}`));
+    document.head.append(script);
+  });
+}
+
+async function load() {
+  listen();
+  setMuted(settings.muted);
+  layout();
+  switches = readSwitches(new URLSearchParams(location.search));
+  const recording = switches.replay ? fetchRecording(switches.replay) : null;
+  recording?.catch(() => {});  // its failure is told below, in order
+  await loadScript("zembrolt.js");
+  game = await createZembrolt({
+    zembroltAudio: sound,
+    zembroltPage: {
+      toggleFullscreen,
+      // A line for the player about the recording being played.
+      notice(text) {
+        $("notice").textContent = text;
+        $("notice").hidden = false;
+        layout();
+      },
+    },
+    setStatus: progress,
+    printErr(text) {
+      lastErrorLine = text;
+      console.error(text);
+    },
+    onAbort(what) {
+      showProblem(`the game stopped: ${what}`);
+    },
+  });
+  if (halted) return;
+  countSlot = game._malloc(4);
+  $("loading").hidden = true;
+  if (switches.stop > 0) game._zembrolt_stop_after(switches.stop);
+  if (switches.trace) game._zembrolt_keep_trace(1);
+  if (recording) loadReplay(switches.replay, await recording);
+  window.zembroltTicks = () => game._zembrolt_ticks();
+  begin();
+}
+
+load().catch((error) => showProblem(String(error.message || error)));
