@@ -102,7 +102,7 @@ function holdSound() {
 function barHeight(barWidth) {
   bar.hidden = false;
   bar.style.width = `${barWidth}px`;
-  return bar.offsetHeight;
+  return Math.ceil(bar.getBoundingClientRect().height);
 }
 
 function placeBox(element, box) {
@@ -147,14 +147,34 @@ function usePicture(size) {
     view.width = width * size.factor;
     view.height = height * size.factor;
   }
-  enlarge(0, 0, width, height);
+  if (game) enlarge(0, 0, width, height);
 }
 
+// The game's pixels in (x0, y0)-(x1, y1), each made k by k on the view.
+// Written from the game's memory into a kept picture of the view's size:
+// drawing one canvas onto the other would copy the whole screen each time.
+let enlarged = null;
 function enlarge(x0, y0, x1, y1) {
   const k = view.width / width;
-  viewContext.imageSmoothingEnabled = false;
-  viewContext.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k,
-      (x1 - x0) * k, (y1 - y0) * k);
+  const w = view.width;
+  if (!enlarged || enlarged.image.width !== w) {
+    const image = new ImageData(w, view.height);
+    enlarged = { image, rows: new Uint32Array(image.data.buffer) };
+  }
+  const rows = enlarged.rows;
+  const source = new Uint32Array(game.HEAPU8.buffer, game._zembrolt_pixels(),
+      width * height);
+  for (let y = y0; y < y1; ++y) {
+    const start = y * k * w + x0 * k;
+    let at = start;
+    for (let from = y * width + x0, last = y * width + x1; from < last; ++from) {
+      const pixel = source[from];
+      for (let i = 0; i < k; ++i) rows[at++] = pixel;
+    }
+    for (let copy = 1; copy < k; ++copy) rows.copyWithin(start + copy * w, start, at);
+  }
+  viewContext.putImageData(enlarged.image, 0, 0, x0 * k, y0 * k, (x1 - x0) * k,
+      (y1 - y0) * k);
 }
 
 // Copies what changed to the canvas: the rectangles alone when they
