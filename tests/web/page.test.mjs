@@ -407,6 +407,8 @@ test("M and the mute button mute music and effects, remembered, never recorded",
   assert.equal((await playingMusic(page)).muted, true, "forgotten after a reload");
   await page.click("#mute");
   assert.equal((await playingMusic(page)).muted, false);
+  await page.keyboard.press("Space");  // a game key: it never presses the button
+  assert.equal((await playingMusic(page)).muted, false);
   await page.close();
 
   // The same input with and without M: the same recording.

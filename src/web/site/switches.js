@@ -4,6 +4,7 @@
 // own) are left alone.
 
 const flags = ["fast", "trace", "step"];
+export const switchNames = ["replay", "stop", ...flags];
 
 // {replay, fast, stop, trace, step} from a URLSearchParams; throws an
 // Error naming the switch that is wrong.
@@ -43,7 +44,7 @@ function tickCount(text) {
 // as a visitor plays it.
 export function plainAddress(href) {
   const url = new URL(href);
-  for (const name of ["replay", "stop", ...flags]) url.searchParams.delete(name);
+  for (const name of switchNames) url.searchParams.delete(name);
   return url.href;
 }
 

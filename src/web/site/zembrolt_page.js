@@ -13,7 +13,7 @@
 // "error".
 import { gameHeight as height, gameWidth as width, layOut } from "./fit.js";
 import { createSound } from "./sound.js";
-import { plainAddress, readSwitches, sameSite } from "./switches.js";
+import { plainAddress, readSwitches, sameSite, switchNames } from "./switches.js";
 
 const $ = (id) => document.getElementById(id);
 const root = document.documentElement;
@@ -58,14 +58,19 @@ function saveSettings() {
   }
 }
 
-function setMuted(on) {
-  settings.muted = on;
+function showMuted() {
+  const on = settings.muted;
   sound.setMuted(on);
   const button = $("mute");
   button.setAttribute("aria-pressed", String(on));
   button.setAttribute("aria-label", on ? "unmute" : "mute");
   button.querySelector(".label").textContent = on ? "Unmute" : "Mute";
+}
+
+function toggleMute() {
+  settings.muted = !settings.muted;
   saveSettings();
+  showMuted();
 }
 
 // A problem the player must know of, over the game: what went wrong, a
@@ -77,10 +82,9 @@ function showProblem(message) {
   for (const id of ["loading", "end"]) $(id).hidden = true;
   $("problem-text").textContent = message;
   const query = new URLSearchParams(location.search);
-  const extra = ["replay", "fast", "stop", "trace", "step"].some((s) => query.has(s));
   const without = $("without");
-  without.hidden = !extra;
   without.href = plainAddress(location.href);
+  without.hidden = !switchNames.some((name) => query.has(name));
   without.textContent = query.has("replay") ? "Play without the recording" :
     "Play without the test switches";
   $("problem").hidden = false;
@@ -236,7 +240,7 @@ function onKey(event, down) {
   if (scrollKeys.has(event.code)) event.preventDefault();
   if (event.code === "KeyM" && down && !event.repeat && !event.ctrlKey &&
       !event.metaKey && !event.altKey) {
-    setMuted(!settings.muted);
+    toggleMute();
     return;
   }
   if (event.repeat) return;
@@ -266,8 +270,7 @@ function listen() {
   frame.addEventListener("pointerdown", (e) => {
     sound.unlock();
     if (e.target !== canvas && e.target !== view) return;
-    e.preventDefault();
-    takeFocus();
+    e.preventDefault();  // no text selection, no drag
     if (!game || halted || e.button !== 0) return;
     pointerAt(e);
     game._zembrolt_button(1);
@@ -289,7 +292,7 @@ function listen() {
   $("reload").addEventListener("click", () => location.reload());
   $("save").addEventListener("click", saveRecording);
   $("fullscreen").addEventListener("click", toggleFullscreen);
-  $("mute").addEventListener("click", () => setMuted(!settings.muted));
+  $("mute").addEventListener("click", toggleMute);
   const whole = $("whole");
   whole.checked = settings.wholePixels;
   whole.addEventListener("change", () => {
@@ -494,7 +497,7 @@ function loadScript(source) {
 
 async function load() {
   listen();
-  setMuted(settings.muted);
+  showMuted();
   layout();
   switches = readSwitches(new URLSearchParams(location.search));
   const recording = switches.replay ? fetchRecording(switches.replay) : null;
