@@ -34,6 +34,9 @@ file(GLOB host_sources CONFIGURE_DEPENDS ${src}/host/*.cpp)
 add_library(zembrolt_web_core STATIC
   ${game_sources} ${screen_sources} ${sound_sources} ${host_sources}
   ${src}/web/png_files.cpp ${src}/web/stb_png.cpp
+  # Which rumble the game's progress asks for: plain logic beside the SDL
+  # pads.
+  ${src}/sdl/rumble_cue.cpp
   # The recorder writes from a thread of its own; the page keeps its
   # recording with the writer alone.
   ${src}/script/line_writes.cpp ${src}/script/replay_source.cpp
@@ -65,7 +68,8 @@ set(exported zembrolt_start zembrolt_error zembrolt_load_replay
   zembrolt_stop_after zembrolt_keep_trace zembrolt_frame zembrolt_run_ticks
   zembrolt_state zembrolt_ticks zembrolt_key zembrolt_pointer zembrolt_button
   zembrolt_release_all zembrolt_pixels zembrolt_take_changes zembrolt_trace
-  zembrolt_recording malloc free)
+  zembrolt_recording zembrolt_pad zembrolt_pad_gone zembrolt_take_mute_presses
+  zembrolt_take_rumble zembrolt_fit_picture malloc free)
 list(TRANSFORM exported PREPEND _)
 string(JOIN "," exported ${exported})
 add_executable(zembrolt-web ${src}/web/web_audio.cpp ${src}/web/web_game.cpp

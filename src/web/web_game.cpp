@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "game/courses.h"
 #include "game/game.h"
+#include "game/menu_targets.h"
 #include "script/script.h"
 #include "sim/trace_format.h"
 
@@ -56,24 +58,42 @@ bool WebGame::loadReplay(std::string_view text, std::string& error) {
 
 bool WebGame::frame(double now, bool focused) {
   if (stopped_) return false;
-  frameInput_ = input_.sample();
-  ticksThisFrame_ = 0;
+  sampleInput();
   const bool goesOn = step_.frame(now, focused);
-  if (ticksThisFrame_ > 0) input_.forgetTaps();
+  afterTicks();
   if (!goesOn) present();  // the frame step shows nothing after the end
   return goesOn && !stopped_;
 }
 
 bool WebGame::runTicks(int count) {
   if (stopped_) return false;
-  frameInput_ = input_.sample();
-  ticksThisFrame_ = 0;
+  sampleInput();
   for (int i = 0; i < count && tick(); ++i) {
   }
-  if (ticksThisFrame_ > 0) input_.forgetTaps();
+  afterTicks();
   present();
   return !stopped_;
 }
+
+void WebGame::sampleInput() {
+  frameInput_ = input_.sample();
+  pads_.apply(frameInput_, menuTargets());
+  ticksThisFrame_ = 0;
+}
+
+void WebGame::afterTicks() {
+  if (ticksThisFrame_ == 0) return;
+  input_.forgetTaps();
+  pads_.forgetTaps();
+  const TraceState state = traceState();
+  const PlayProgress now{.course = state.level, .shots = state.shots};
+  const Pulse pulse = pulseFor(seen_, now, frameInput_.held(Key::Digit1),
+                               courseCount());
+  if (pulse != Pulse::None) pulse_ = pulse;
+  seen_ = now;
+}
+
+Pulse WebGame::takePulse() { return std::exchange(pulse_, Pulse::None); }
 
 bool WebGame::tick() {
   if (stopped_) return false;

@@ -14,10 +14,12 @@
 
 #include "game/audio.h"
 #include "host/frame_step.h"
+#include "host/pad_input.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
 #include "script/replay_source.h"
 #include "script/script_writer.h"
+#include "sdl/rumble_cue.h"
 #include "web/web_input.h"
 
 namespace zembrolt::web {
@@ -54,6 +56,12 @@ class WebGame final : public FrameHost {
   int status() const { return session_ ? session_->status() : 0; }
 
   WebInput& input() { return input_; }
+  // The pads, polled by the page before every frame; they join the keys
+  // and the pointer once per frame, as in the window.
+  PadInput& pads() { return pads_; }
+  // The rumble the last frames' ticks asked for (a strike, a holed
+  // course), once.
+  Pulse takePulse();
   std::int64_t ticks() const { return tick_; }
   const std::string& trace() const { return trace_; }
   // The session so far as a recording (header line first).
@@ -70,6 +78,10 @@ class WebGame final : public FrameHost {
  private:
   bool nextReplayInput(TickInput& input);
   void stop();
+  // Before a frame's ticks: keys, pointer and pads, sampled once.
+  void sampleInput();
+  // After them: taps forgotten, the game's progress watched for rumble.
+  void afterTicks();
 
   SoftwarePlatform platform_;
   AudioSystem& audio_;
@@ -77,6 +89,9 @@ class WebGame final : public FrameHost {
   std::unique_ptr<Session> session_;
   FrameStep step_;
   WebInput input_;
+  PadInput pads_;
+  PlayProgress seen_;
+  Pulse pulse_ = Pulse::None;
   TickInput frameInput_;
   int ticksThisFrame_ = 0;
   std::int64_t tick_ = 0;

@@ -2,10 +2,12 @@
 // one game, its input, its screen, its recording and its trace.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "host/picture_fit.h"
 #include "web/web_audio.h"
 #include "web/web_game.h"
 
@@ -86,12 +88,64 @@ EMSCRIPTEN_KEEPALIVE int zembrolt_key(const char* code, int down) {
   return theGame().input().key(code, down != 0) ? 1 : 0;
 }
 
+// The mouse or a touch: it also takes the cursor back from the pads.
 EMSCRIPTEN_KEEPALIVE void zembrolt_pointer(int x, int y) {
   theGame().input().pointerMoved(x, y);
+  theGame().pads().pointerUsed();
 }
 
 EMSCRIPTEN_KEEPALIVE void zembrolt_button(int down) {
   theGame().input().button(down != 0);
+  theGame().pads().pointerUsed();
+}
+
+// Before each frame, every pad of the Gamepad API's standard mapping:
+// `pad` its index, `buttons` its pressed buttons as bits by the mapping's
+// index, `x` and `y` its left stick (-1..1).
+EMSCRIPTEN_KEEPALIVE void zembrolt_pad(int pad, unsigned buttons, double x,
+                                       double y) {
+  theGame().pads().poll(pad, zembrolt::web::standardPadState(buttons, x, y));
+}
+
+// The pad at this index went away.
+EMSCRIPTEN_KEEPALIVE void zembrolt_pad_gone(int pad) {
+  theGame().pads().unplug(pad);
+}
+
+// How often the pads' mute button was pressed since the last call.
+EMSCRIPTEN_KEEPALIVE int zembrolt_take_mute_presses() {
+  return theGame().pads().takeMutePresses();
+}
+
+// The rumble the game's progress asked for since the last call, as the
+// window's pads rumble: its milliseconds (0: none) and its strength, 0..1,
+// in *strength.
+EMSCRIPTEN_KEEPALIVE int zembrolt_take_rumble(double* strength) {
+  switch (theGame().takePulse()) {
+    case zembrolt::Pulse::Strike:
+      *strength = 0.4;
+      return 120;
+    case zembrolt::Pulse::Win:
+      *strength = 1.0;
+      return 400;
+    case zembrolt::Pulse::None:
+      break;
+  }
+  return 0;
+}
+
+// The picture's fit in an area of this many pixels (host/picture_fit.h):
+// x, y, w, h, upscale, smooth. The page has the rule in JavaScript; its
+// tests hold the two to the same answers.
+EMSCRIPTEN_KEEPALIVE const int* zembrolt_fit_picture(int areaW, int areaH,
+                                                     int wholeOnly) {
+  static int answer[6];
+  const zembrolt::PictureFit fit = zembrolt::fitPicture(
+      areaW, areaH, WebGame::screenWidth, WebGame::screenHeight, wholeOnly != 0);
+  const int values[6] = {fit.x, fit.y, fit.w, fit.h, fit.upscale,
+                         fit.smooth ? 1 : 0};
+  std::copy(values, values + 6, answer);
+  return answer;
 }
 
 EMSCRIPTEN_KEEPALIVE void zembrolt_release_all() {

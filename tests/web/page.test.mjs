@@ -8,8 +8,8 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { browserSession, canvasPixels, centre, click, desktop, lastTick,
-  noProblem, pageXY, readPng, rect, saveRecording, serve, sourceDir, state, step,
-  timeout, touch, until, webBuild } from "./support.mjs";
+  noProblem, pageXY, readPng, rect, runNative, saveRecording, serve, sourceDir,
+  step, timeout, touch, until, webBuild } from "./support.mjs";
 
 let session;
 let scratch;
@@ -280,7 +280,6 @@ test("a JavaScript error or a WebAssembly trap stops the game with a message and
 });
 
 test("a recording that cannot be played is told, with a way to play without it", async () => {
-  const { runNative } = await import("./support.mjs");
   const png = readFileSync(path.join(sourceDir, "packaging", "icons", "64x64", "apps",
     "zembrolt.png"));
   const files = {
@@ -457,5 +456,117 @@ test("the page installs and plays without a network after the first visit", asyn
   await step(page, 30);
   assert.equal((await lastTick(page)).level, 1);
   await musicPlays(page);
+  await page.close();
+});
+
+test("the page's picture rule gives the window's answers", async () => {
+  const page = await openPage("?step", desktop(800, 600));
+  const differences = await page.evaluate(async () => {
+    const { fitPicture } = await import("./fit.js");
+    const game = window.zembroltGame;
+    const found = [];
+    for (let w = 0; w <= 8000; w += 23) {
+      for (let h = 0; h <= 4500; h += 19) {
+        for (const wholeOnly of [false, true]) {
+          const js = fitPicture(w, h, 1200, 600, wholeOnly);
+          const at = game._zembrolt_fit_picture(w, h, wholeOnly ? 1 : 0) >> 2;
+          const wasm = [...game.HEAP32.subarray(at, at + 6)];
+          const mine = [js.x, js.y, js.w, js.h, js.upscale, js.smooth ? 1 : 0];
+          if (w > 0 && h > 0 && mine.join() !== wasm.join()) found.push([w, h, wholeOnly, mine, wasm]);
+          if ((w === 0 || h === 0) && (js.w !== 0 || wasm[2] !== 0)) found.push([w, h]);
+        }
+      }
+    }
+    return found;
+  });
+  assert.deepEqual(differences.slice(0, 5), []);
+  await page.close();
+});
+
+// A pad stubbed into navigator.getGamepads: the test presses its buttons
+// and moves its stick between steps; its rumbles are kept.
+function stubPad(page) {
+  return page.evaluateOnNewDocument(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: "Stub pad (STANDARD GAMEPAD)", index: 0, connected: true,
+      mapping: "standard", timestamp: 0, buttons, axes: [0, 0, 0, 0], rumbles: [],
+      vibrationActuator: {
+        type: "dual-rumble",
+        playEffect(type, effect) {
+          pad.rumbles.push({ type, ...effect });
+          return Promise.resolve("complete");
+        },
+      } };
+    window.stubPad = pad;
+    window.stubPadPlugged = true;
+    navigator.getGamepads = () => [window.stubPadPlugged ? pad : null, null, null, null];
+  });
+}
+
+test("a gamepad plays through the Gamepad API with the window's mapping, and rumbles", async () => {
+  const page = await openPage("?step&trace", async (p) => {
+    await desktop(1300, 700)(p);
+    await stubPad(p);
+  });
+  const button = (index, down) => page.evaluate((i, d) => {
+    window.stubPad.buttons[i].pressed = d;
+    window.stubPad.buttons[i].value = d ? 1 : 0;
+  }, index, down);
+  const tap = async (index) => {
+    await button(index, true);
+    await step(page, 1);
+    await button(index, false);
+    await step(page, 1);
+  };
+  const stick = (x, y) => page.evaluate((a, b) => { window.stubPad.axes = [a, b, 0, 0]; }, x, y);
+  const [A, B, X, up] = [0, 1, 2, 12];
+
+  await step(page, 1);  // the menu is built
+  await step(page, 2);  // and the pads have seen it
+  await tap(A);  // the focus starts on Play
+  await step(page, 30);
+  const start = await lastTick(page);
+  assert.equal(start.level, 1);
+  await stick(-0.9, 0.05);  // left, drifting a little down
+  await step(page, 20);
+  await stick(0, 0);
+  await button(up, true);
+  await step(page, 8);
+  await button(up, false);
+  await step(page, 1);
+  const aimed = await lastTick(page);
+  assert.ok(aimed.angle !== start.angle && aimed.power !== start.power, "aim and power");
+  assert.deepEqual(await page.evaluate(() => window.stubPad.rumbles), []);
+  await tap(A);
+  await step(page, 10);
+  assert.equal((await lastTick(page)).shots, 1);
+  assert.deepEqual(await page.evaluate(() => window.stubPad.rumbles),
+    [{ type: "dual-rumble", duration: 120, strongMagnitude: 0.4, weakMagnitude: 0.4 }]);
+  await tap(X);  // the page mutes; the game never sees it
+  assert.equal(await page.$eval("#mute", (b) => b.getAttribute("aria-pressed")), "true");
+  await tap(B);  // back to the menu
+  await step(page, 5);
+  assert.equal((await lastTick(page)).level, 0);
+
+  // Unplugged while the stick is held: nothing stays held.
+  await tap(A);
+  await step(page, 30);
+  await stick(-0.9, 0);
+  await step(page, 5);
+  await page.evaluate(() => { window.stubPadPlugged = false; });
+  await step(page, 1);
+  const unplugged = await lastTick(page);
+  await step(page, 10);
+  assert.equal((await lastTick(page)).angle, unplugged.angle, "the stick stayed held");
+
+  // What the pad did is in the recording: the native runner replays it to
+  // the same trace.
+  const recording = await saveRecording(page, scratch);
+  const file = path.join(scratch, "pad_recording.txt");
+  writeFileSync(file, recording);
+  const native = runNative(["--trace", "-", file]);
+  assert.equal(native.status, 0, native.stderr);
+  assert.equal(native.stdout.split("\n").filter((l) => l.startsWith("{")).join("\n") + "\n",
+    await page.evaluate(() => window.zembroltTrace));
   await page.close();
 });

@@ -6,56 +6,51 @@ import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 const site = path.join(process.env.ZEMBROLT_SOURCE_DIR, "src", "web", "site");
-const { pictureSize, layOut, controlGroups } =
+const { fitPicture, layOut, controlGroups } =
   await import(pathToFileURL(path.join(site, "fit.js")));
 const { readSwitches, plainAddress, sameSite } =
   await import(pathToFileURL(path.join(site, "switches.js")));
 
+const fit = (w, h, wholeOnly = false) => fitPicture(w, h, 1200, 600, wholeOnly);
+
 test("the picture: the largest whole multiple, else sharp scaling to the size that fits", () => {
-  const whole = (n) => ({ width: 1200 * n, height: 600 * n, factor: n, sharp: false });
-  const sharp = (width, factor) => ({ width, height: width / 2, factor, sharp: true });
+  const whole = (x, y, n) => ({ x, y, w: 1200 * n, h: 600 * n, upscale: n, smooth: false });
+  const sharp = (x, y, w, h, n) => ({ x, y, w, h, upscale: n, smooth: true });
   const cases = [
-    // room, whole pixels only, answer
-    [[1200, 600], false, whole(1)],
-    [[1300, 700], false, whole(1)],
-    [[1366, 768], false, whole(1)],  // 12 % and 22 % unused
-    [[1600, 800], false, whole(1)],  // exactly a quarter unused each way
-    [[1601, 800], false, sharp(1600, 2)],
-    [[1600, 801], false, sharp(1600, 2)],
-    [[1920, 1080], false, sharp(1920, 2)],  // 1x would leave 38 % of the width
-    [[1920, 1080], true, whole(1)],
-    [[2560, 1440], false, whole(2)],
-    [[3840, 2160], false, whole(3)],
-    [[7680, 4320], false, whole(6)],
-    [[3000, 1400], false, whole(2)],
-    [[3300, 1400], false, sharp(2800, 3)],
-    [[1200, 2000], false, whole(1)],  // the sharp size would be the same
-    [[800, 600], false, sharp(800, 1)],  // smaller than 1x: a smooth downscale
-    [[800, 600], true, sharp(800, 1)],   // no whole multiple fits
-    [[844, 390], false, sharp(780, 1)],
-    [[3, 1], false, sharp(2, 1)],
+    // area, whole pixels only, answer
+    [[1920, 1080], false, sharp(0, 60, 1920, 960, 2)],  // 1x would leave 37 %
+    [[1920, 1080], true, whole(360, 240, 1)],
+    [[2560, 1440], false, whole(80, 120, 2)],
+    [[3840, 2160], false, whole(120, 180, 3)],
+    [[7680, 4320], false, whole(240, 360, 6)],
+    [[1366, 768], false, whole(83, 84, 1)],
+    [[1600, 900], false, whole(200, 150, 1)],  // three quarters exactly
+    [[1601, 900], false, sharp(0, 50, 1601, 800, 2)],
+    [[3599, 1799], false, sharp(0, 0, 3598, 1799, 3)],
+    [[800, 600], false, sharp(0, 100, 800, 400, 1)],  // smaller: scaled down
+    [[800, 600], true, sharp(0, 100, 800, 400, 1)],
+    [[1300, 5000], false, whole(50, 2200, 1)],
+    [[1, 1], false, sharp(0, 0, 1, 1, 1)],
+    [[0, 600], false, { x: 0, y: 0, w: 0, h: 0, upscale: 1, smooth: false }],
   ];
   for (const [[w, h], wholeOnly, answer] of cases) {
-    assert.deepEqual(pictureSize(w, h, wholeOnly), answer, `${w}x${h} ${wholeOnly}`);
+    assert.deepEqual(fit(w, h, wholeOnly), answer, `${w}x${h} ${wholeOnly}`);
   }
 });
 
-test("the picture always fits its room at 2:1, at least as large as the whole multiple", () => {
-  for (let w = 1; w < 4000; w += 37) {
-    for (let h = 1; h < 2500; h += 29) {
-      for (const wholeOnly of [false, true]) {
-        const size = pictureSize(w, h, wholeOnly);
-        const where = `${w}x${h} ${wholeOnly}`;
-        assert.ok(size.width <= Math.max(w, 2) && size.height <= Math.max(h, 1), where);
-        assert.equal(size.width, 2 * size.height, where);
-        const n = Math.floor(Math.min(w / 1200, h / 600));
-        assert.ok(size.height >= 600 * n, where);
-        if (size.sharp) {
-          assert.equal(size.factor, Math.max(1, Math.ceil(Math.min(w / 1200, h / 600))), where);
-          assert.ok(size.height >= h - 1 || size.width >= w - 2, `${where}: fills a side`);
-        } else {
-          assert.equal(size.height, 600 * size.factor, where);
-        }
+test("the picture always fits its area, centred, of the game's shape", () => {
+  for (let w = 1; w <= 8000; w += 37) {
+    for (let h = 1; h <= 4500; h += 41) {
+      const f = fit(w, h);
+      const where = `${w}x${h}`;
+      assert.ok(f.x >= 0 && f.y >= 0 && f.x + f.w <= w && f.y + f.h <= h, where);
+      assert.ok(Math.abs(f.w - 2 * f.h) <= 1, where);
+      assert.ok(Math.abs(w - f.w - 2 * f.x) <= 1 && Math.abs(h - f.h - 2 * f.y) <= 1, where);
+      if (f.smooth) {
+        assert.ok(f.upscale <= 3 && f.w < f.upscale * 1200, where);
+        assert.ok(4 * (f.upscale - 1) * 1200 < 3 * f.w, where);
+      } else {
+        assert.equal(f.w, f.upscale * 1200, where);
       }
     }
   }
@@ -112,7 +107,7 @@ test("touch controls use the letterbox: a tablet keeps the picture as wide as th
   const at = (w, h) => layOut({ width: w, height: h, dpr: 1, touch: true,
     fullscreen: false, wholeOnly: false }, barHeight).picture;
   assert.equal(at(1024, 768).width, 1024);
-  assert.equal(at(1366, 1024).width, 1366);
+  assert.equal(at(1366, 1024).width, 1200);  // 1x fills most of it: whole pixels
   assert.equal(at(390, 844).width, 390);
   // A phone held sideways: columns at the sides, the picture as tall as
   // the bar leaves it.
@@ -124,13 +119,13 @@ test("without touch: the picture over the bar, centred, whole multiples on devic
   const placed = (w, h, dpr, fullscreen = false) => layOut({ width: w, height: h, dpr,
     touch: false, fullscreen, wholeOnly: false }, () => 30);
   const a = placed(1300, 700, 1);
-  assert.deepEqual([a.picture.width, a.picture.height, a.picture.size.factor], [1200, 600, 1]);
+  assert.deepEqual([a.picture.width, a.picture.height, a.picture.size.upscale], [1200, 600, 1]);
   assert.equal(a.picture.left, 50);
   assert.equal(a.bar.top, a.picture.top + 600 + 6);
   assert.deepEqual(Object.keys(a.controls), []);
   // 1280x720 CSS pixels on a display of density 2: 2x in device pixels.
   const b = placed(1280, 720, 2);
-  assert.deepEqual([b.picture.width, b.picture.size.width, b.picture.size.sharp],
+  assert.deepEqual([b.picture.width, b.picture.size.w, b.picture.size.smooth],
     [1200, 2400, false]);
   const c = placed(1920, 1080, 1, true);
   assert.equal(c.bar, null);

@@ -4,26 +4,30 @@
 export const gameWidth = 1200;
 export const gameHeight = 600;
 
-// The picture's size for a room of this many device pixels. The largest
-// whole multiple of 1200x600 that fits, unless it leaves more than a
-// quarter of the room's width or height unused: then the size that fits,
-// made sharp by a nearest-neighbour upscale by `factor` (the next whole
-// factor) and a smooth downscale. `wholeOnly` keeps whole multiples
-// wherever one fits. {width, height, factor, sharp}.
-export function pictureSize(roomWidth, roomHeight, wholeOnly = false) {
-  const fit = Math.min(roomWidth / gameWidth, roomHeight / gameHeight);
-  const whole = Math.floor(fit);
-  const wholeSize = { width: whole * gameWidth, height: whole * gameHeight,
-    factor: whole, sharp: false };
-  if (whole >= 1 && (wholeOnly || (roomWidth - wholeSize.width <= roomWidth / 4 &&
-      roomHeight - wholeSize.height <= roomHeight / 4))) {
-    return wholeSize;
+// How the picture fills an area of areaW x areaH device pixels: the rule
+// of the desktop's window, host/picture_fit.h, line for line (a browser
+// test holds the two to the same answers). The largest whole multiple k
+// of the picture, shown k by k pixels for each of its pixels, unless it
+// reaches less than three quarters of the largest fit of the same shape:
+// then that fit, sharp: enlarged by nearest neighbour to k + 1 times, then
+// smoothly scaled down. `wholeOnly` keeps k wherever k >= 1. Answers
+// {x, y, w, h, upscale, smooth}, centred in the area; all 0 for an empty
+// area.
+export function fitPicture(areaW, areaH, pictureW, pictureH, wholeOnly) {
+  if (areaW < 1 || areaH < 1 || pictureW < 1 || pictureH < 1) {
+    return { x: 0, y: 0, w: 0, h: 0, upscale: 1, smooth: false };
   }
-  const height = Math.max(1, Math.floor(Math.min(
-      (roomWidth * gameHeight) / gameWidth, roomHeight)));
-  if (whole >= 1 && height === wholeSize.height) return wholeSize;
-  return { width: (height * gameWidth) / gameHeight, height,
-    factor: Math.max(1, Math.ceil(fit)), sharp: true };
+  const centred = (w, h, upscale, smooth) => ({ x: Math.floor((areaW - w) / 2),
+    y: Math.floor((areaH - h) / 2), w, h, upscale, smooth });
+  const k = Math.min(Math.floor(areaW / pictureW), Math.floor(areaH / pictureH));
+  const nearFit = 4 * k * pictureW >= 3 * areaW || 4 * k * pictureH >= 3 * areaH;
+  if (k >= 1 && (nearFit || wholeOnly)) {
+    return centred(k * pictureW, k * pictureH, k, false);
+  }
+  const widthLimits = areaW * pictureH <= areaH * pictureW;
+  const w = widthLimits ? areaW : Math.floor((areaH * pictureW) / pictureH);
+  const h = widthLimits ? Math.floor((areaW * pictureH) / pictureW) : areaH;
+  return centred(Math.max(1, w), Math.max(1, h), k + 1, true);
 }
 
 // Touch controls: the aim pair, the power pair with the strike, and the
@@ -45,7 +49,7 @@ const barGap = 6;  // between the picture and the bar
 // and one below) the one that leaves the largest picture wins. Nothing
 // overlaps the picture. Answers {picture: {left, top, width, height,
 // size}, bar: {left, top, width} or null, controls: {name: {left, top,
-// size}}}; size is pictureSize's answer in device pixels.
+// size}}}; size is fitPicture's answer in device pixels.
 export function layOut(view, barHeight) {
   if (!view.touch) return plainLayout(view, barHeight);
   const size = buttonSize(view);
@@ -75,10 +79,10 @@ function plainLayout(view, barHeight) {
 // under it, the two together centred in the area's height.
 function placePicture(view, area, bar, controls) {
   const room = Math.max(0, area.height - (bar > 0 ? bar + barGap : 0));
-  const size = pictureSize(Math.floor(area.width * view.dpr),
-      Math.floor(room * view.dpr), view.wholeOnly);
-  const width = size.width / view.dpr;
-  const height = size.height / view.dpr;
+  const size = fitPicture(Math.floor(area.width * view.dpr),
+      Math.floor(room * view.dpr), gameWidth, gameHeight, view.wholeOnly);
+  const width = size.w / view.dpr;
+  const height = size.h / view.dpr;
   const used = height + (bar > 0 ? bar + barGap : 0);
   const left = snap(area.left + (area.width - width) / 2, view.dpr);
   const top = snap(area.top + (area.height - used) / 2, view.dpr);

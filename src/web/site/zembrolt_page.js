@@ -9,9 +9,10 @@
 // keeps the runner's trace in window.zembroltTrace; when it stops, the
 // <html> element's data-state becomes "stopped". ?step runs no clock at
 // all: tests call window.zembroltStep(n) to run n ticks on the input the
-// page has seen. A problem shows over the game and sets data-state to
-// "error".
+// page has seen (and may call the WebAssembly as window.zembroltGame). A
+// problem shows over the game and sets data-state to "error".
 import { gameHeight as height, gameWidth as width, layOut } from "./fit.js";
+import { createPads } from "./pads.js";
 import { createSound } from "./sound.js";
 import { plainAddress, readSwitches, sameSite, switchNames } from "./switches.js";
 
@@ -34,8 +35,10 @@ window.zembroltAudio = sound;
 const settings = loadSettings();
 let switches = { replay: null, fast: false, stop: 0, trace: false, step: false };
 let game = null;  // the emscripten module, once loaded
+let pads = null;
 let image = null;
-let countSlot = 0;
+let countSlot = 0;     // an int the game answers in
+let strengthSlot = 0;  // a double the game answers in
 let recordingBytes = null;  // the recording a replay plays
 let halted = false;         // a problem is shown; nothing runs any more
 let lastErrorLine = "";     // the game's last line on standard error
@@ -140,16 +143,16 @@ function layout() {
 // Whole multiples scale the canvas by pixels. Sharp scaling shows #view
 // instead: #screen enlarged by a whole factor, pixel for pixel, then
 // shrunk smoothly by the browser to the size that fits.
-function usePicture(size) {
-  const enlarged = size.sharp && size.factor > 1;
-  frame.dataset.scale = `${size.sharp ? "sharp" : "whole"} ${size.factor}`;
-  canvas.classList.toggle("smooth", size.sharp && !enlarged);
+function usePicture(fit) {
+  const enlarged = fit.smooth && fit.upscale > 1;
+  frame.dataset.scale = `${fit.smooth ? "sharp" : "whole"} ${fit.upscale}`;
+  canvas.classList.toggle("smooth", fit.smooth && !enlarged);
   canvas.classList.toggle("behind", enlarged);
   view.hidden = !enlarged;
   if (!enlarged) return;
-  if (view.width !== width * size.factor) {
-    view.width = width * size.factor;
-    view.height = height * size.factor;
+  if (view.width !== width * fit.upscale) {
+    view.width = width * fit.upscale;
+    view.height = height * fit.upscale;
   }
   if (game) enlarge(0, 0, width, height);
 }
@@ -384,9 +387,21 @@ function finish() {
   }
 }
 
+// Around every frame's ticks: the pads polled before, what the game asked
+// of them after (mute presses, rumble).
+function withPads(run) {
+  pads.poll();
+  const goesOn = run();
+  if (game._zembrolt_take_mute_presses() % 2 === 1) toggleMute();
+  const milliseconds = game._zembrolt_take_rumble(strengthSlot);
+  if (milliseconds > 0) pads.rumble(game.HEAPF64[strengthSlot >> 3], milliseconds);
+  return goesOn;
+}
+
 function loop() {
   if (halted) return;
-  const goesOn = game._zembrolt_frame(performance.now() / 1000, paused() ? 0 : 1);
+  const goesOn = withPads(() =>
+    game._zembrolt_frame(performance.now() / 1000, paused() ? 0 : 1));
   show();
   if (goesOn) {
     requestAnimationFrame(loop);
@@ -407,7 +422,7 @@ function runFast() {
 
 function step(n = 1) {
   if (halted) return game._zembrolt_ticks();
-  if (!game._zembrolt_run_ticks(n)) finish();
+  if (!withPads(() => game._zembrolt_run_ticks(n))) finish();
   show();
   if (switches.trace) {
     window.zembroltTrace = game.UTF8ToString(game._zembrolt_trace());
@@ -426,7 +441,10 @@ function begin() {
     window.zembroltFirstFrameMs = performance.now();
     setTimeout(offerOffline, 0);
   }
-  if (switches.step) window.zembroltStep = step;
+  if (switches.step) {
+    window.zembroltStep = step;
+    window.zembroltGame = game;  // the tests ask the WebAssembly too
+  }
   root.dataset.state = "running";
   if (switches.step) {
     // The tests run the ticks.
@@ -524,7 +542,9 @@ async function load() {
     },
   });
   if (halted) return;
-  countSlot = game._malloc(4);
+  countSlot = game._malloc(16);
+  strengthSlot = countSlot + 8;
+  pads = createPads(game, () => sound.unlock());
   $("loading").hidden = true;
   if (switches.stop > 0) game._zembrolt_stop_after(switches.stop);
   if (switches.trace) game._zembrolt_keep_trace(1);
