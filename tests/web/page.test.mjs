@@ -247,7 +247,7 @@ test("a JavaScript error or a WebAssembly trap stops the game with a message and
   const told = await problem(page);
   assert.ok(told.shown && told.reload && told.without === null, JSON.stringify(told));
   assert.match(told.text, /something broke/);
-  await page.click("#reload");
+  await Promise.all([page.waitForNavigation(), page.click("#reload")]);
   await page.waitForFunction(() => document.documentElement.dataset.state === "running",
     timeout);
 
@@ -311,7 +311,7 @@ test("a recording that cannot be played is told, with a way to play without it",
     assert.deepEqual(told.without, ["Play without the recording",
       `${session.site.base}index.html`]);
     if (address === "extra/binary.txt") {
-      await page.click("#without");
+      await Promise.all([page.waitForNavigation(), page.click("#without")]);
       await page.waitForFunction(() => document.documentElement.dataset.state === "running",
         timeout);
     }
