@@ -82,10 +82,28 @@ set_target_properties(zembrolt-web PROPERTIES OUTPUT_NAME zembrolt
 target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=createZembrolt -sEXPORTED_FUNCTIONS=${exported}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  # The glue reads only what the page and the packed pictures hand it.
+  "-sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort,print,printErr,setStatus,monitorRunDependencies,locateFile,onRuntimeInitialized,zembroltAudio,zembroltPage]"
+  -sDYNAMIC_EXECUTION=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/images@images"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/balls@balls")
 set_property(TARGET zembrolt-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/images ${CMAKE_SOURCE_DIR}/assets/balls)
+
+# The page's script: its modules (src/web/page/) as one small file, by
+# Debian's esbuild.
+find_program(ZEMBROLT_ESBUILD esbuild)
+if(NOT ZEMBROLT_ESBUILD)
+  message(FATAL_ERROR "esbuild not found (Debian: esbuild)")
+endif()
+set(esbuild ${ZEMBROLT_ESBUILD} --minify --target=es2020 --log-level=warning)
+file(GLOB page_modules CONFIGURE_DEPENDS ${src}/web/page/*.js)
+set(page_script ${ZEMBROLT_WEB_SITE}/zembrolt_page.js)
+add_custom_command(OUTPUT ${page_script}
+  COMMAND ${esbuild} ${src}/web/page/zembrolt_page.js --bundle --format=esm
+          --outfile=${page_script}
+  DEPENDS ${page_modules}
+  VERBATIM)
 
 # The page, the sounds and the packaging's icons beside the game, the
 # service worker that keeps them all for play offline, then the site as a
@@ -109,11 +127,14 @@ add_custom_command(OUTPUT ${zip}
   ${icon_commands}
   COMMAND ${CMAKE_COMMAND} -DSITE=${ZEMBROLT_WEB_SITE}
           -DTEMPLATE=${src}/web/service_worker.js.in
+          -DOUT=${CMAKE_BINARY_DIR}/service_worker.js
           -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  COMMAND ${esbuild} ${CMAKE_BINARY_DIR}/service_worker.js
+          --outfile=${ZEMBROLT_WEB_SITE}/service_worker.js
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${ZEMBROLT_WEB_SITE} ${CMAKE_COMMAND} -E
           tar cf ${zip} --format=zip .
-  DEPENDS zembrolt-web ${page_files} ${sound_files} ${icon_files}
+  DEPENDS zembrolt-web ${page_script} ${page_files} ${sound_files} ${icon_files}
           ${src}/web/service_worker.js.in
           ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   VERBATIM)

@@ -1,6 +1,7 @@
-# cmake -DSITE=dir -DTEMPLATE=file -P web_service_worker.cmake: writes
-# SITE/service_worker.js from TEMPLATE with the list of the site's files
-# and a cache name made from their contents.
+# cmake -DSITE=dir -DTEMPLATE=file -DOUT=file -P web_service_worker.cmake:
+# writes OUT, SITE's service worker, from TEMPLATE with the list of the
+# site's files (but service_worker.js) and a cache name made from their
+# contents.
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM found service_worker.js)
 list(SORT found)
@@ -14,4 +15,4 @@ endforeach()
 string(SHA256 SITE_HASH "${sums}")
 string(SUBSTRING ${SITE_HASH} 0 16 SITE_HASH)
 string(JOIN ", " SITE_FILES ${names})
-configure_file(${TEMPLATE} ${SITE}/service_worker.js @ONLY)
+configure_file(${TEMPLATE} ${OUT} @ONLY)

@@ -17,7 +17,7 @@ ZEMBROLT_TEST_PACKAGES=(
 # The browser version (scripts/web.sh) and its tests: the compiler, the
 # picture decoder's header, the browser the tests drive, a web server
 # (node and npm come with the machine's node, else from Debian: web.sh).
-ZEMBROLT_WEB_PACKAGES=(emscripten libstb-dev chromium python3)
+ZEMBROLT_WEB_PACKAGES=(emscripten libstb-dev esbuild chromium python3)
 
 zembrolt_missing_packages() {
   local missing=()

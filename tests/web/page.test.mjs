@@ -462,7 +462,7 @@ test("the page installs and plays without a network after the first visit", asyn
 test("the page's picture rule gives the window's answers", async () => {
   const page = await openPage("?step", desktop(800, 600));
   const differences = await page.evaluate(async () => {
-    const { fitPicture } = await import("./fit.js");
+    const { fitPicture } = await import("/page-source/fit.js");
     const game = window.zembroltGame;
     const found = [];
     for (let w = 0; w <= 8000; w += 23) {

@@ -5,11 +5,11 @@ import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-const site = path.join(process.env.ZEMBROLT_SOURCE_DIR, "src", "web", "site");
+const modules = path.join(process.env.ZEMBROLT_SOURCE_DIR, "src", "web", "page");
 const { fitPicture, layOut, controlGroups } =
-  await import(pathToFileURL(path.join(site, "fit.js")));
+  await import(pathToFileURL(path.join(modules, "fit.js")));
 const { readSwitches, plainAddress, sameSite } =
-  await import(pathToFileURL(path.join(site, "switches.js")));
+  await import(pathToFileURL(path.join(modules, "switches.js")));
 
 const fit = (w, h, wholeOnly = false) => fitPicture(w, h, 1200, 600, wholeOnly);
 

@@ -51,10 +51,12 @@ export function serve(roots) {
 }
 
 // A test file's browser: the site and a scratch folder served (the
-// scratch folder as /extra/), chromium, and the page helpers below.
+// scratch folder as /extra/, the page's script modules as they are in the
+// source as /page-source/), chromium, and the page helpers below.
 export async function browserSession() {
   const scratch = mkdtempSync(path.join(tmpdir(), "zembrolt-browser-"));
-  const site = await serve({ "/": path.join(webBuild, "site"), "/extra/": scratch });
+  const site = await serve({ "/": path.join(webBuild, "site"), "/extra/": scratch,
+    "/page-source/": path.join(sourceDir, "src", "web", "page") });
   const browser = await launchBrowser();
   return {
     scratch, site, browser,
