@@ -20,7 +20,7 @@ import { assetsDir, launchBrowser, nativeSim, serve, sourceDir,
 
 const builds = process.argv.length > 2 ? process.argv.slice(2).map((b) => path.resolve(b)) :
   [webBuild];
-const rounds = 5;
+const rounds = 7;
 const viewport = { width: 1920, height: 1080 };
 const scratch = mkdtempSync(path.join(tmpdir(), "zembrolt-figures-"));
 const script = path.join(sourceDir, "tests", "scripts", "menu_hover.txt");
@@ -112,7 +112,7 @@ try {
     for (let b = 0; b < builds.length; ++b) {
       results[b].first.push(await firstFrame(browser, sites[b].base));
       results[b].drawn.push(await drawnTicks(browser, sites[b].base));
-      if (round < 2) results[b].cpu.push(await restingCpu(browser, sites[b].base));
+      if (round < 3) results[b].cpu.push(await restingCpu(browser, sites[b].base));
     }
   }
   const nativeStart = timed(nativeSim, [path.join(scratch, "one.txt")].map(
@@ -121,7 +121,7 @@ try {
   const perTick = (ms) => (ms / ticks).toFixed(3);
   console.log(`recording: ${path.basename(script)}, ${ticks} ticks, every tick drawn; ` +
     `window ${viewport.width}x${viewport.height}; medians of ${rounds} rounds ` +
-    "(CPU: of 2), builds in turns");
+    "(CPU: of 3), builds in turns");
   console.log(`native drawn tick: ${perTick(nativeMs)} ms ` +
     `(start-up ${nativeStart.toFixed(0)} ms left out)`);
   builds.forEach((build, b) => {

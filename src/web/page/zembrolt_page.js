@@ -154,12 +154,19 @@ function usePicture(fit) {
     view.width = width * fit.upscale;
     view.height = height * fit.upscale;
   }
-  if (game) enlarge(0, 0, width, height);
+  if (game) enlargeAll();
+}
+
+// The whole screen, each pixel made k by k on the view.
+function enlargeAll() {
+  viewContext.imageSmoothingEnabled = false;
+  viewContext.drawImage(canvas, 0, 0, view.width, view.height);
 }
 
 // The game's pixels in (x0, y0)-(x1, y1), each made k by k on the view.
 // Written from the game's memory into a kept picture of the view's size:
-// drawing one canvas onto the other would copy the whole screen each time.
+// drawing one canvas onto the other copies the whole screen each time,
+// several times the cost of a small rectangle.
 let enlarged = null;
 function enlarge(x0, y0, x1, y1) {
   const k = view.width / width;
@@ -202,7 +209,7 @@ function show() {
   if (area === 0) return;
   if (area * 2 >= width * height) {
     context.putImageData(image, 0, 0);
-    if (!view.hidden) enlarge(0, 0, width, height);
+    if (!view.hidden) enlargeAll();
     return;
   }
   for (let i = 0; i < count; i += 4) {
