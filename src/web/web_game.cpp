@@ -87,8 +87,8 @@ void WebGame::afterTicks() {
   pads_.forgetTaps();
   const TraceState state = traceState();
   const PlayProgress now{.course = state.level, .shots = state.shots};
-  const Pulse pulse = pulseFor(seen_, now, frameInput_.held(Key::Digit1),
-                               courseCount());
+  const Pulse pulse =
+      pulseFor(seen_, now, frameInput_.held(Key::Digit1), courseCount());
   if (pulse != Pulse::None) pulse_ = pulse;
   seen_ = now;
 }

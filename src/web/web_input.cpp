@@ -10,7 +10,8 @@ namespace {
 
 int stickValue(double axis) {
   if (!std::isfinite(axis)) return 0;
-  return static_cast<int>(std::clamp(std::lround(axis * 32767), -32768L, 32767L));
+  return static_cast<int>(
+      std::clamp(std::lround(axis * 32767), -32768L, 32767L));
 }
 
 }  // namespace

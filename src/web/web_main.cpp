@@ -2,7 +2,7 @@
 // one game, its input, its screen, its recording and its trace.
 #include <emscripten.h>
 
-#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,13 +139,12 @@ EMSCRIPTEN_KEEPALIVE int zembrolt_take_rumble(double* strength) {
 // tests hold the two to the same answers.
 EMSCRIPTEN_KEEPALIVE const int* zembrolt_fit_picture(int areaW, int areaH,
                                                      int wholeOnly) {
-  static int answer[6];
-  const zembrolt::PictureFit fit = zembrolt::fitPicture(
-      areaW, areaH, WebGame::screenWidth, WebGame::screenHeight, wholeOnly != 0);
-  const int values[6] = {fit.x, fit.y, fit.w, fit.h, fit.upscale,
-                         fit.smooth ? 1 : 0};
-  std::copy(values, values + 6, answer);
-  return answer;
+  static std::array<int, 6> answer;
+  const zembrolt::PictureFit fit =
+      zembrolt::fitPicture(areaW, areaH, WebGame::screenWidth,
+                           WebGame::screenHeight, wholeOnly != 0);
+  answer = {fit.x, fit.y, fit.w, fit.h, fit.upscale, fit.smooth ? 1 : 0};
+  return answer.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void zembrolt_release_all() {
