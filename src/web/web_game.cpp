@@ -75,9 +75,11 @@ bool WebGame::runTicks(int count) {
   return !stopped_;
 }
 
+// Without pads, nothing of theirs is worked out: frames at rest cost what
+// they did before pads.
 void WebGame::sampleInput() {
   frameInput_ = input_.sample();
-  pads_.apply(frameInput_, menuTargets());
+  if (pads_.count() > 0) pads_.apply(frameInput_, menuTargets());
   ticksThisFrame_ = 0;
 }
 
@@ -85,6 +87,10 @@ void WebGame::afterTicks() {
   if (ticksThisFrame_ == 0) return;
   input_.forgetTaps();
   pads_.forgetTaps();
+  if (pads_.count() == 0) {
+    seen_ = PlayProgress();  // a pad plugged in later starts afresh
+    return;
+  }
   const TraceState state = traceState();
   const PlayProgress now{.course = state.level, .shots = state.shots};
   const Pulse pulse =

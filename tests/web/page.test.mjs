@@ -498,8 +498,15 @@ function stubPad(page) {
         },
       } };
     window.stubPad = pad;
-    window.stubPadPlugged = true;
+    window.stubPadPlugged = false;
     navigator.getGamepads = () => [window.stubPadPlugged ? pad : null, null, null, null];
+    // Plugged in and used: the browser announces it.
+    window.plugStubPad = () => {
+      window.stubPadPlugged = true;
+      const announce = new Event("gamepadconnected");
+      announce.gamepad = pad;
+      dispatchEvent(announce);
+    };
   });
 }
 
@@ -522,7 +529,8 @@ test("a gamepad plays through the Gamepad API with the window's mapping, and rum
   const [A, B, X, up] = [0, 1, 2, 12];
 
   await step(page, 1);  // the menu is built
-  await step(page, 2);  // and the pads have seen it
+  await page.evaluate(() => window.plugStubPad());
+  await step(page, 2);  // and the pad has seen it
   await tap(A);  // the focus starts on Play
   await step(page, 30);
   const start = await lastTick(page);

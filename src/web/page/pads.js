@@ -3,11 +3,19 @@
 // WebAssembly): buttons on the keys' rows, the stick, the menu focus, the
 // mute button. Pads of the "standard" mapping only: others number their
 // buttons as they please.
+//
+// Nothing is polled until a pad is there or announces itself
+// ("gamepadconnected", which browsers send once a pad is used on the page).
 export function createPads(game, pressed) {
   let present = new Set();  // indices of the pads told to the game
   const standardPads = () => [...(navigator.getGamepads?.() ?? [])]
     .filter((pad) => pad && pad.connected && pad.mapping === "standard");
+  let announced = standardPads().length > 0;
+  addEventListener("gamepadconnected", () => { announced = true; });
   return {
+    get active() {
+      return announced;
+    },
     poll() {
       const now = new Set();
       for (const pad of standardPads()) {

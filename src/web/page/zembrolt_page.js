@@ -397,6 +397,7 @@ function finish() {
 // Around every frame's ticks: the pads polled before, what the game asked
 // of them after (mute presses, rumble).
 function withPads(run) {
+  if (!pads.active) return run();
   pads.poll();
   const goesOn = run();
   if (game._zembrolt_take_mute_presses() % 2 === 1) toggleMute();
