@@ -41,12 +41,31 @@ const median = (values) => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A page that keeps its files for play offline installs its service
+// worker after its first frame, in the background: measurements wait for
+// it, so no build is measured while it downloads.
+async function settled(page) {
+  await page.evaluate(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    if (await navigator.serviceWorker?.getRegistration()) {
+      await navigator.serviceWorker.ready;
+    }
+  });
+}
+
 // Milliseconds from navigation to the first frame on the canvas, in a
-// fresh context (nothing cached).
+// fresh context (nothing cached). Its service worker, which would only
+// start after that frame, is not fetched: its downloads and the cache
+// dropped with the context would run into the next build's measurement.
 async function firstFrame(browser, base) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url().endsWith("/service_worker.js")) request.abort();
+    else request.continue();
+  });
   await page.goto(`${base}index.html?step`);
   await page.waitForFunction(() => window.zembroltFirstFrameMs, { timeout: 60000 });
   const ms = await page.evaluate(() => window.zembroltFirstFrameMs);
@@ -60,6 +79,7 @@ async function drawnTicks(browser, base) {
   await page.setViewport(viewport);
   await page.goto(`${base}index.html?step&replay=extra/replay.txt`);
   await page.waitForFunction(() => window.zembroltStep, { timeout: 60000 });
+  await settled(page);
   const ms = await page.evaluate((n) => {
     const start = performance.now();
     for (let i = 0; i < n; ++i) window.zembroltStep(1);
@@ -70,13 +90,14 @@ async function drawnTicks(browser, base) {
 }
 
 // The resting menu: the page's main-thread busy time over 10 seconds, once
-// the page has settled (its service worker, where it has one, installed).
+// the page has settled.
 async function restingCpu(browser, base) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
   await page.goto(`${base}index.html`);
   await page.waitForFunction(() => document.documentElement.dataset.state === "running");
+  await settled(page);
   await sleep(3000);
   const cdp = await page.createCDPSession();
   await cdp.send("Performance.enable");
@@ -108,9 +129,14 @@ for (const build of builds) {
 }
 try {
   const results = builds.map(() => ({ first: [], drawn: [], cpu: [] }));
+  // Each round takes the builds in turn, in the other order next time.
   for (let round = 0; round < rounds; ++round) {
-    for (let b = 0; b < builds.length; ++b) {
-      results[b].first.push(await firstFrame(browser, sites[b].base));
+    const order = builds.map((_, b) => b);
+    if (round % 2 === 1) order.reverse();
+    for (const b of order) {
+      for (let i = 0; i < 3; ++i) {
+        results[b].first.push(await firstFrame(browser, sites[b].base));
+      }
       results[b].drawn.push(await drawnTicks(browser, sites[b].base));
       if (round < 3) results[b].cpu.push(await restingCpu(browser, sites[b].base));
     }
@@ -121,15 +147,17 @@ try {
   const perTick = (ms) => (ms / ticks).toFixed(3);
   console.log(`recording: ${path.basename(script)}, ${ticks} ticks, every tick drawn; ` +
     `window ${viewport.width}x${viewport.height}; medians of ${rounds} rounds ` +
-    "(CPU: of 3), builds in turns");
+    "(first frame: 3 a round; CPU: of 3 rounds), builds in turns");
   console.log(`native drawn tick: ${perTick(nativeMs)} ms ` +
     `(start-up ${nativeStart.toFixed(0)} ms left out)`);
   builds.forEach((build, b) => {
     const r = results[b];
     const s = sizes(build);
     console.log(`== ${build}`);
+    const firsts = [...r.first].sort((x, y) => x - y);
     console.log(`  first frame after navigation: ${median(r.first).toFixed(0)} ms ` +
-      `(${r.first.map((t) => t.toFixed(0)).join(", ")})`);
+      `(quartiles ${firsts[Math.floor(firsts.length / 4)].toFixed(0)}–` +
+      `${firsts[Math.floor((3 * firsts.length) / 4)].toFixed(0)})`);
     console.log(`  drawn tick: browser ${perTick(median(r.drawn))} ms (shown on the ` +
       `canvas too), ${(median(r.drawn) / nativeMs).toFixed(2)}x native`);
     console.log(`  resting menu: main thread busy ${(median(r.cpu) * 100).toFixed(1)} % ` +

@@ -397,7 +397,7 @@ function finish() {
 // Around every frame's ticks: the pads polled before, what the game asked
 // of them after (mute presses, rumble).
 function withPads(run) {
-  if (!pads.active) return run();
+  if (!pads?.active) return run();
   pads.poll();
   const goesOn = run();
   if (game._zembrolt_take_mute_presses() % 2 === 1) toggleMute();
@@ -447,7 +447,12 @@ function begin() {
   if (window.zembroltFirstFrameMs === undefined) {
     // Milliseconds from navigation to the first frame on the canvas.
     window.zembroltFirstFrameMs = performance.now();
-    setTimeout(offerOffline, 0);
+    // What the first frame need not wait for: the browser's gamepad
+    // service starts when first asked, offline play after that.
+    setTimeout(() => {
+      pads = createPads(game, () => sound.unlock());
+      offerOffline();
+    }, 0);
   }
   if (switches.step) {
     window.zembroltStep = step;
@@ -552,7 +557,6 @@ async function load() {
   if (halted) return;
   countSlot = game._malloc(16);
   strengthSlot = countSlot + 8;
-  pads = createPads(game, () => sound.unlock());
   $("loading").hidden = true;
   if (switches.stop > 0) game._zembrolt_stop_after(switches.stop);
   if (switches.trace) game._zembrolt_keep_trace(1);
