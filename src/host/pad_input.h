@@ -73,6 +73,19 @@ struct PadState {
   bool operator==(const PadState&) const = default;
 };
 
+// The pulse a frame's ticks ask of the pads (TickOutcome's struck and
+// holed over the frame): a holed course, the last one too, the long strong
+// one; a strike a short light one; none (0 milliseconds) otherwise.
+struct Rumble {
+  double strength = 0;  // 0..1
+  int milliseconds = 0;
+};
+constexpr Rumble rumbleFor(bool struck, bool holed) {
+  if (holed) return {1.0, 400};
+  if (struck) return {0.4, 120};
+  return {};
+}
+
 class PadInput {
  public:
   // A stick direction counts as held once pushed beyond stickPress (of

@@ -106,13 +106,9 @@ void Gamepads::rumble(double strength, int milliseconds) {
   }
 }
 
-// A holed course gives the longer pulse, a strike the short one.
 void Gamepads::rumbleAfter(bool struck, bool holed) {
-  if (holed) {
-    rumble(winStrength, 400);
-  } else if (struck) {
-    rumble(strikeStrength, 120);
-  }
+  const Rumble pulse = rumbleFor(struck, holed);
+  if (pulse.milliseconds > 0) rumble(pulse.strength, pulse.milliseconds);
 }
 
 }  // namespace zembrolt

@@ -17,10 +17,6 @@ namespace zembrolt {
 
 class Gamepads {
  public:
-  // Rumble strengths, 0..1: a strike, a holed course.
-  static constexpr double strikeStrength = 0.4;
-  static constexpr double winStrength = 1.0;
-
   Gamepads() = default;
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
@@ -40,8 +36,7 @@ class Gamepads {
   int takeMutePresses() { return input_.takeMutePresses(); }
   // A pulse on every pad that can rumble: strength 0..1.
   void rumble(double strength, int milliseconds);
-  // After a frame's ticks: a strike gives a short pulse, every holed
-  // course, the last one too, a longer one.
+  // After a frame's ticks: the pulse of rumbleFor (host/pad_input.h).
   void rumbleAfter(bool struck, bool holed);
 
   int count() const { return static_cast<int>(pads_.size()); }

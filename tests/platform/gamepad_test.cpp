@@ -460,8 +460,8 @@ struct CueCase {
 // A frame's cues reach every pad through SDL: a strike a short pulse, a
 // holed course the longer one, also when struck in the same frame.
 TEST_F(GamepadTest, AFramesCuesPulseThePad) {
-  const double strike = Gamepads::strikeStrength;
-  const double win = Gamepads::winStrength;
+  const double strike = rumbleFor(true, false).strength;
+  const double win = rumbleFor(false, true).strength;
   const CueCase cases[] = {
       {"nothing", false, false, {}},
       {"a strike", true, false, {strike}},
@@ -488,8 +488,8 @@ struct PlayedCase {
 // strike, every holed course (the last one too, which ends on the main
 // menu), and nothing for a course given up with the main menu key.
 TEST_F(GamepadTest, APadRumblesForEveryStrikeAndEveryHoledCourse) {
-  const double strike = Gamepads::strikeStrength;
-  const double win = Gamepads::winStrength;
+  const double strike = rumbleFor(true, false).strength;
+  const double win = rumbleFor(false, true).strength;
   const PlayedCase cases[] = {
       {"course 1 holed", scriptFile("course1_sink.txt"), 2, {strike, win}},
       {"the last course holed",
