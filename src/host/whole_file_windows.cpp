@@ -72,8 +72,8 @@ bool followLinks(const std::string& path, fs::path& target,
 bool writeAll(HANDLE file, std::string_view text) {
   while (!text.empty()) {
     DWORD wrote = 0;
-    const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(text.size(), 1u << 30));
+    const DWORD chunk =
+        static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 30));
     if (!WriteFile(file, text.data(), chunk, &wrote, nullptr) || wrote == 0) {
       return false;
     }
@@ -93,8 +93,7 @@ HANDLE openTemporary(const fs::path& target, fs::path& temporary) {
     const HANDLE file =
         CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE ||
-        GetLastError() != ERROR_FILE_EXISTS) {
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
       return file;
     }
   }
@@ -126,8 +125,8 @@ WholeFile readWholeFile(const std::string& path, std::size_t limit) {
   std::size_t got = 0;
   while (got < text.size()) {
     DWORD n = 0;
-    const DWORD want = static_cast<DWORD>(
-        std::min<std::size_t>(text.size() - got, 1u << 30));
+    const DWORD want =
+        static_cast<DWORD>(std::min<std::size_t>(text.size() - got, 1u << 30));
     if (!ReadFile(file.get(), text.data() + got, want, &n, nullptr)) {
       return refused(WholeFile::Kind::Unreadable, lastErrorText());
     }
@@ -162,11 +161,11 @@ bool writeWholeFile(const std::string& path, std::string_view text,
     error = lastErrorText();
     return false;
   }
-  const bool saved = writeAll(file.get(), text) &&
-                     FlushFileBuffers(file.get()) && file.close() &&
-                     MoveFileExW(temporary.c_str(), target.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING |
-                                     MOVEFILE_WRITE_THROUGH);
+  const bool saved =
+      writeAll(file.get(), text) && FlushFileBuffers(file.get()) &&
+      file.close() &&
+      MoveFileExW(temporary.c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (saved) return true;
   error = lastErrorText();
   file.close();

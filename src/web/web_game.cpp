@@ -39,13 +39,14 @@ bool WebGame::start(std::string& error) {
   if (recording_) {
     replay_.emplace(
         *recording_, *session_,
-        ReplayScreen{.keepFrame =
-                         [this] {
-                           std::string ignored;
-                           platform_.readScreen(keptScreen_, ignored);
-                         },
-                     .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
-                     .toggleFullscreen = toggleFullscreen_});
+        ReplayScreen{
+            .keepFrame =
+                [this] {
+                  std::string ignored;
+                  platform_.readScreen(keptScreen_, ignored);
+                },
+            .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
+            .toggleFullscreen = toggleFullscreen_});
   }
   if (!session_->start()) stop();
   return true;

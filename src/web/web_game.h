@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "sound/audio.h"
 #include "host/frame_step.h"
 #include "host/pad_input.h"
+#include "host/replay_run.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
-#include "host/replay_run.h"
 #include "script/script_writer.h"
+#include "sound/audio.h"
 #include "web/web_input.h"
 
 namespace zembrolt::web {
