@@ -3,8 +3,9 @@
 # with no SDL and no libpng (stb decodes and saves the pictures).
 #   zembrolt-sim.mjs  the headless runner under node, run from the data
 #                     folder with the native runner's command line;
-#   site/             the page: index.html, the game's WebAssembly, its
-#                     pictures (packed in zembrolt.data) and its sounds;
+#   site/             the page: index.html, its scripts, the game's
+#                     WebAssembly, its pictures (packed in zembrolt.data),
+#                     its sounds, icons, web manifest and service worker;
 #   zembrolt-web-<version>.zip  the site as one file.
 set(src ${CMAKE_SOURCE_DIR}/src)
 set(ZEMBROLT_WEB_SITE ${CMAKE_BINARY_DIR}/site)
@@ -57,7 +58,9 @@ set(exported zembrolt_start zembrolt_error zembrolt_load_replay
   zembrolt_stop_after zembrolt_keep_trace zembrolt_frame zembrolt_run_ticks
   zembrolt_state zembrolt_ticks zembrolt_key zembrolt_pointer zembrolt_button
   zembrolt_release_all zembrolt_pixels zembrolt_take_changes zembrolt_trace
-  zembrolt_recording malloc free)
+  zembrolt_recording zembrolt_replay_note zembrolt_pad zembrolt_pad_gone
+  zembrolt_take_mute_presses
+  zembrolt_take_rumble zembrolt_fit_picture malloc free)
 list(TRANSFORM exported PREPEND _)
 string(JOIN "," exported ${exported})
 add_executable(zembrolt-web ${src}/web/web_audio.cpp ${src}/web/web_game.cpp
@@ -72,22 +75,60 @@ set_target_properties(zembrolt-web PROPERTIES OUTPUT_NAME zembrolt
 target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=createZembrolt -sEXPORTED_FUNCTIONS=${exported}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  # The glue reads only what the page and the packed pictures hand it.
+  "-sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort,print,printErr,setStatus,monitorRunDependencies,locateFile,onRuntimeInitialized,zembroltAudio,zembroltPage]"
+  -sDYNAMIC_EXECUTION=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/images@images"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/balls@balls")
 set_property(TARGET zembrolt-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/images ${CMAKE_SOURCE_DIR}/assets/balls)
 
-# The page and the sounds beside the game, then the site as a zip.
+# The page's script: its modules (src/web/page/) as one small file, by
+# Debian's esbuild.
+find_program(ZEMBROLT_ESBUILD esbuild)
+if(NOT ZEMBROLT_ESBUILD)
+  message(FATAL_ERROR "esbuild not found (Debian: esbuild)")
+endif()
+set(esbuild ${ZEMBROLT_ESBUILD} --minify --target=es2020 --log-level=warning)
+file(GLOB page_modules CONFIGURE_DEPENDS ${src}/web/page/*.js)
+set(page_script ${ZEMBROLT_WEB_SITE}/zembrolt_page.js)
+add_custom_command(OUTPUT ${page_script}
+  COMMAND ${esbuild} ${src}/web/page/zembrolt_page.js --bundle --format=esm
+          --outfile=${page_script}
+  DEPENDS ${page_modules}
+  VERBATIM)
+
+# The page, the sounds and the packaging's icons beside the game, the
+# service worker that keeps them all for play offline, then the site as a
+# zip.
 file(GLOB page_files CONFIGURE_DEPENDS ${src}/web/site/*)
 file(GLOB sound_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.mp3)
+set(icon_commands "")
+set(icon_files "")
+foreach(size 64 128 256 512)
+  set(icon ${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/apps/zembrolt.png)
+  list(APPEND icon_files ${icon})
+  list(APPEND icon_commands COMMAND ${CMAKE_COMMAND} -E copy ${icon}
+       ${ZEMBROLT_WEB_SITE}/icons/zembrolt-${size}.png)
+endforeach()
 set(zip ${CMAKE_BINARY_DIR}/zembrolt-web-${PROJECT_VERSION}.zip)
 add_custom_command(OUTPUT ${zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZEMBROLT_WEB_SITE}/sounds
+          ${ZEMBROLT_WEB_SITE}/icons
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${ZEMBROLT_WEB_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy ${sound_files} ${ZEMBROLT_WEB_SITE}/sounds
+  ${icon_commands}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${ZEMBROLT_WEB_SITE}
+          -DTEMPLATE=${src}/web/service_worker.js.in
+          -DOUT=${CMAKE_BINARY_DIR}/service_worker.js
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  COMMAND ${esbuild} ${CMAKE_BINARY_DIR}/service_worker.js
+          --outfile=${ZEMBROLT_WEB_SITE}/service_worker.js
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${ZEMBROLT_WEB_SITE} ${CMAKE_COMMAND} -E
           tar cf ${zip} --format=zip .
-  DEPENDS zembrolt-web ${page_files} ${sound_files}
+  DEPENDS zembrolt-web ${page_script} ${page_files} ${sound_files} ${icon_files}
+          ${src}/web/service_worker.js.in
+          ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   VERBATIM)
 add_custom_target(zembrolt-web-site ALL DEPENDS ${zip})

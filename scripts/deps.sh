@@ -17,7 +17,7 @@ ZEMBROLT_TEST_PACKAGES=(
 # The browser version (scripts/web.sh) and its tests: the compiler, the
 # picture decoder's header, the browser the tests drive, a web server
 # (node and npm come with the machine's node, else from Debian: web.sh).
-ZEMBROLT_WEB_PACKAGES=(emscripten libstb-dev chromium python3)
+ZEMBROLT_WEB_PACKAGES=(emscripten libstb-dev esbuild chromium python3)
 # The Windows version (scripts/windows.sh) and its tests: the mingw-w64
 # cross compiler and zlib, dpkg-source to unpack the libraries' Debian
 # sources, icotool for the program's icon, zip, and wine to run it.

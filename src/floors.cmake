@@ -11,7 +11,8 @@
 #   trace  - the runner's and the page's trace of every tick;
 #   host   - what every host shares: the session, the frame step and its
 #            pacing, the input latch, the replay rules, the command line,
-#            the way out of the process.
+#            the way out of the process, the pads' logic, the picture's fit
+#            on a screen, files saved whole.
 # The SDL window (sdl/) and the browser (web/) are hosts above them.
 # What differs between POSIX systems and Windows sits in files of its own,
 # NAME_posix.cpp and NAME_windows.cpp behind one header NAME.h; the build
@@ -51,7 +52,8 @@ zembrolt_floor(game ${game_sources})
 # (web/png_files.cpp, web/stb_png.cpp); the caller adds either.
 zembrolt_floor(screen
   debug_font.cpp draw_list.cpp pictures_ahead.cpp png_save.cpp raster.cpp
-  retained_frame.cpp software_pictures.cpp software_platform.cpp
+  retained_frame.cpp sharp_scale.cpp software_pictures.cpp
+  software_platform.cpp
   LINKS zembrolt_game Threads::Threads)
 
 zembrolt_floor(sound mp3_file.cpp null_audio.cpp LINKS zembrolt_game)
@@ -73,6 +75,7 @@ zembrolt_floor(trace shortest_number.cpp trace_format.cpp
 zembrolt_floor(host
   clock_${os}.cpp command_line.cpp config_folder_${os}.cpp file_kind.cpp
   file_kind_${os}.cpp frame_pacer.cpp frame_step.cpp game_output.cpp
-  game_sounds.cpp input_latch.cpp process_exit.cpp replay_run.cpp
-  session.cpp standard_streams_${os}.cpp
+  game_sounds.cpp input_latch.cpp pad_input.cpp picture_fit.cpp
+  process_exit.cpp replay_run.cpp session.cpp standard_streams_${os}.cpp
+  whole_file_${os}.cpp
   LINKS zembrolt_game zembrolt_sound zembrolt_script)

@@ -121,18 +121,31 @@ class ReplayHost final : public SdlPlatform::WindowGame {
   bool started_ = false;
 };
 
-// How the window opens: the size asked for, else as it was left. Only the
-// window remembers its size and fullscreen, and only when the player
-// changes them.
+// How the window opens: the size asked for, else as it was left, the sound
+// muted or not as it was left. Only the window remembers its size,
+// fullscreen and mute, and only when the player changes them.
 SdlPlatform::WindowOptions windowOptions(
     const zembrolt::GameOptions& options,
-    zembrolt::WindowSettingsKeeper& settings) {
+    zembrolt::WindowSettingsKeeper& settings, zembrolt::SdlAudio& audio) {
+  const zembrolt::WindowSettings& loaded = settings.loaded();
+  audio.setMuted(loaded.muted);
   SdlPlatform::WindowOptions window;
   window.scale = options.scale;
-  window.rememberedScale = settings.loaded().scale;
-  window.fullscreen = settings.loaded().fullscreen;
+  window.rememberedScale = loaded.scale;
+  window.fullscreen = loaded.fullscreen;
+  window.wholePixels = loaded.wholePixels;
+  window.muted = loaded.muted;
   window.changed = [&settings](int scale, bool fullscreen) {
-    settings.keep({scale, fullscreen});
+    zembrolt::WindowSettings now = settings.current();
+    now.scale = scale;
+    now.fullscreen = fullscreen;
+    settings.keep(now);
+  };
+  window.muteChanged = [&settings, &audio](bool muted) {
+    audio.setMuted(muted);
+    zembrolt::WindowSettings now = settings.current();
+    now.muted = muted;
+    settings.keep(now);
   };
   return window;
 }
@@ -215,7 +228,8 @@ int main(int argc, char** argv) {
       .toggleFullscreen = [&platform] { platform.toggleFullscreen(); },
       .output = &output});
   zembrolt::WindowSettingsKeeper settings(zembrolt::windowSettingsPath());
-  const SdlPlatform::WindowOptions window = windowOptions(options, settings);
+  const SdlPlatform::WindowOptions window =
+      windowOptions(options, settings, audio);
   if (options.replayPath.empty()) {
     PlayHost play(session, recorder);
     endProcess(recorder, runWindow(platform, session, play, window, recorder));

@@ -42,3 +42,20 @@ add_test(NAME window_fit_end_to_end
                  ${ZEMBROLT_ASSETS_DIR})
 set_tests_properties(window_fit_end_to_end PROPERTIES TIMEOUT 300 COST 1000
                      LABELS window)
+
+# Screens from 800x600 to 7680x4320: whole multiples, sharp scaling, whole
+# pixels only, clicks through each.
+add_test(NAME window_screens_end_to_end
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_screens_e2e.sh
+                 $<TARGET_FILE:zembrolt> $<TARGET_FILE:zembrolt-sim>
+                 ${ZEMBROLT_ASSETS_DIR})
+set_tests_properties(window_screens_end_to_end PROPERTIES TIMEOUT 600
+                     COST 1000 LABELS window)
+
+# The settings file as a FIFO, mute, quick F presses, --scale past the
+# screen, the error box ended by a signal.
+add_test(NAME window_settings_end_to_end
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_settings_e2e.sh
+                 $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR})
+set_tests_properties(window_settings_end_to_end PROPERTIES TIMEOUT 300
+                     COST 1000 LABELS window)

@@ -1,7 +1,8 @@
 # The browser build's tests. The page's pictures go through stb there: a
 # native test holds them to libpng's pixels. The others (label web) use
 # what scripts/web.sh builds in build-web/: the node runner against the
-# native one, and the page in Debian's headless chromium.
+# native one, the game and the page around it in Debian's headless
+# chromium, and the page's own rules under node.
 find_package(Stb)
 if(Stb_FOUND)
   add_executable(zembrolt_web_png_tests ${CMAKE_CURRENT_SOURCE_DIR}/web/stb_png_test.cpp
@@ -23,7 +24,7 @@ if(ZEMBROLT_SANITIZE)
 endif()
 set(ZEMBROLT_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web CACHE PATH
     "Where scripts/web.sh builds the browser version")
-foreach(name node_runner browser)
+foreach(name node_runner browser page page_rules)
   add_test(NAME web_${name}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/run.sh ${name}.test.mjs)
   set_tests_properties(web_${name} PROPERTIES

@@ -134,7 +134,7 @@ std::string scaleValue(const Option& option, const std::string* next,
   const auto [stop, ec] = std::from_chars(next->data(), end, value);
   if (ec != std::errc() || stop != end || value < 1 || value > maxScale) {
     problem = std::string(option.name) + " takes a whole number from 1 to " +
-              std::to_string(maxScale) + ", not '" + *next + "'";
+              std::to_string(maxScale) + ", not " + quoteToken(*next);
     return "";
   }
   return *next;

@@ -6,6 +6,11 @@
 
 namespace zembrolt {
 
+// What a file of this POSIX st_mode is, when it is not a regular file: "a
+// folder", "a FIFO", "a socket", "a device"; "" for a regular file. (POSIX
+// systems only: Windows files have no such mode.)
+std::string kindInWords(unsigned mode);
+
 // "" when nothing is at `path` or it is a regular file (or a link to one);
 // otherwise what it is: "a folder", "a dangling link", "a FIFO", "a socket",
 // "a device".

@@ -11,10 +11,6 @@
 
 namespace zembrolt::script {
 
-// A script larger than this is refused before it is parsed: reading stops
-// there, so an endless input (a device, a pipe) cannot exhaust memory.
-constexpr std::size_t maxScriptBytes = 64u << 20;
-
 namespace {
 
 bool isDigits(std::string_view text) {

@@ -84,6 +84,10 @@ bool checkScript(ScriptText& script, std::string& error,
 bool loadScript(const std::string& path, ScriptText& script, std::string& error,
                 std::string_view noun = "script");
 
+// A script larger than this is refused before it is parsed: reading stops
+// there, so an endless input (a device, a pipe) cannot exhaust memory.
+constexpr std::size_t maxScriptBytes = 64u << 20;
+
 // Reads the script file, or standard input for "-"; refuses one larger
 // than 64 MB. Errors call the file `noun`.
 bool readScriptText(const std::string& path, std::string& text,

@@ -25,8 +25,14 @@ void showErrorBox(std::string_view text) {
     text.remove_suffix(1);
   }
   // Fails quietly when no display answers: the line is on standard error.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zembrolt",
-                           std::string(text).c_str(), nullptr);
+  // The box keeps a display connection of its own, so it may wait on a
+  // thread of its own while this one waits for signals too: SDL's
+  // handlers would only queue a quit event the box never reads.
+  const std::string line(text);
+  waitUnlessStopped([line] {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zembrolt", line.c_str(),
+                             nullptr);
+  });
 }
 
 void ErrorBoxOutput::print(std::string_view text) { stdioOutput().print(text); }

@@ -20,8 +20,16 @@ namespace zembrolt {
 bool errorBoxWanted(int fd, const char* videoDriver);
 
 // Shows `text`, its line end dropped, in a message box when
-// errorBoxWanted(2, $SDL_VIDEODRIVER); waits until the player closes it.
+// errorBoxWanted(2, $SDL_VIDEODRIVER); waits until the player closes it,
+// or until SIGINT or SIGTERM: the game then ends as it would after a
+// click, with the same status and files.
 void showErrorBox(std::string_view text);
+
+// Runs `wait` (something that waits for the player) on a thread of its
+// own, and returns when it does or when SIGINT or SIGTERM arrives, the
+// signal then taken. A `wait` still running then is left to the end of
+// the process, which is near: this is for an error that ends the game.
+void waitUnlessStopped(const std::function<void()>& wait);
 
 // The game's output on stdio, its fatal log also passed to `show`.
 class ErrorBoxOutput final : public GameOutput {

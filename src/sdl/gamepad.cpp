@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-
 namespace zembrolt {
 
 namespace {
 
-// The key table keeps pad buttons as plain numbers; they must be SDL's.
+// The key table and the pads' logic keep buttons and axes as plain
+// numbers; they must be SDL's.
 constexpr bool padButtonIs(Key key, SDL_GameControllerButton button) {
   return keyTable[static_cast<int>(key)].padButtons[0] == button;
 }
@@ -23,28 +23,20 @@ static_assert(keyTable[static_cast<int>(Key::Digit1)].padButtons[1] ==
               SDL_CONTROLLER_BUTTON_START);
 static_assert(keyTable[static_cast<int>(Key::Escape)].padButtons[0] == -1);
 static_assert(keyCount == 9, "a new key needs its pad buttons checked here");
-
-constexpr int arrowKeys[4] = {
-    static_cast<int>(Key::Left), static_cast<int>(Key::Right),
-    static_cast<int>(Key::Up), static_cast<int>(Key::Down)};
-constexpr int spaceKey = static_cast<int>(Key::Space);
-
-bool isArrow(int k) {
-  return std::find(arrowKeys, arrowKeys + 4, k) != arrowKeys + 4;
-}
-
-// The key a pad button holds, or -1.
-int keyOfButton(int button) {
-  for (int k = 0; k < keyCount; ++k) {
-    for (const int b : keyTable[k].padButtons) {
-      if (b >= 0 && b == button) return k;
-    }
-  }
-  return -1;
-}
-
-// Focus steps for an arrow: left and up go back, right and down forward.
-int stepOf(int k) { return k == arrowKeys[0] || k == arrowKeys[2] ? -1 : 1; }
+static_assert(pad_button::a == SDL_CONTROLLER_BUTTON_A &&
+              pad_button::b == SDL_CONTROLLER_BUTTON_B &&
+              pad_button::x == SDL_CONTROLLER_BUTTON_X &&
+              pad_button::y == SDL_CONTROLLER_BUTTON_Y &&
+              pad_button::back == SDL_CONTROLLER_BUTTON_BACK &&
+              pad_button::guide == SDL_CONTROLLER_BUTTON_GUIDE &&
+              pad_button::start == SDL_CONTROLLER_BUTTON_START &&
+              pad_button::dpadUp == SDL_CONTROLLER_BUTTON_DPAD_UP &&
+              pad_button::dpadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
+              pad_button::dpadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT &&
+              pad_button::dpadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(padButtonCount == SDL_CONTROLLER_BUTTON_MAX);
+static_assert(padAxisLeftX == SDL_CONTROLLER_AXIS_LEFTX &&
+              padAxisLeftY == SDL_CONTROLLER_AXIS_LEFTY);
 
 }  // namespace
 
@@ -65,16 +57,15 @@ void Gamepads::open(int deviceIndex) {
     }
   }
   pads_.push_back({controller, id});
+  input_.plug(id);
 }
 
-// What the pad held goes with it.
 void Gamepads::close(SDL_JoystickID id) {
   for (auto it = pads_.begin(); it != pads_.end(); ++it) {
     if (it->id != id) continue;
     SDL_GameControllerClose(it->controller);
     pads_.erase(it);
-    tapped_ = {};
-    focusSteps_ = 0;
+    input_.unplug(id);
     return;
   }
 }
@@ -87,97 +78,22 @@ void Gamepads::note(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED:
       close(event.cdevice.which);
       break;
-    case SDL_CONTROLLERBUTTONDOWN: {
-      steering_ = true;
-      const int k = keyOfButton(event.cbutton.button);
-      if (k < 0) break;
-      tapped_[k] = true;
-      if (isArrow(k)) focusSteps_ += stepOf(k);
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      input_.button(event.cbutton.which, event.cbutton.button,
+                    event.cbutton.state == SDL_PRESSED);
       break;
-    }
+    case SDL_CONTROLLERAXISMOTION:
+      input_.axis(event.caxis.which, event.caxis.axis, event.caxis.value);
+      break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-      steering_ = false;
+      input_.pointerUsed();
       break;
     default:
       break;
   }
 }
-
-std::array<bool, keyCount> Gamepads::held() const {
-  std::array<bool, keyCount> keys{};
-  for (const Pad& pad : pads_) {
-    for (int k = 0; k < keyCount; ++k) {
-      for (const int b : keyTable[k].padButtons) {
-        if (b < 0) continue;
-        const auto button = static_cast<SDL_GameControllerButton>(b);
-        if (SDL_GameControllerGetButton(pad.controller, button) != 0) {
-          keys[k] = true;
-        }
-      }
-    }
-  }
-  return keys;
-}
-
-std::array<bool, 4> Gamepads::stickHeld() const {
-  std::array<bool, 4> held{};
-  for (const Pad& pad : pads_) {
-    const int x =
-        SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
-    const int y =
-        SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
-    held[Left] = held[Left] || x < -deadZone;
-    held[Right] = held[Right] || x > deadZone;
-    held[Up] = held[Up] || y < -deadZone;
-    held[Down] = held[Down] || y > deadZone;
-  }
-  return held;
-}
-
-void Gamepads::moveFocus(int steps, int size) {
-  focus_ = ((focus_ + steps) % size + size) % size;
-}
-
-void Gamepads::apply(TickInput& input, const std::vector<MenuTarget>& targets) {
-  std::array<bool, keyCount> keys = held();
-  const std::array<bool, 4> stick = stickHeld();
-  for (int d = 0; d < 4; ++d) {
-    keys[arrowKeys[d]] = keys[arrowKeys[d]] || stick[d];
-    if (stick[d] && !stickWas_[d]) {
-      steering_ = true;
-      focusSteps_ += stepOf(arrowKeys[d]);
-    }
-  }
-  stickWas_ = stick;
-  for (int k = 0; k < keyCount; ++k) keys[k] = keys[k] || tapped_[k];
-  const bool onMenu = !targets.empty();
-  if (onMenu != onMenu_) ignored_ = keys;  // held across the change
-  onMenu_ = onMenu;
-  for (int k = 0; k < keyCount; ++k) {
-    if (!keys[k]) ignored_[k] = false;
-    if (ignored_[k]) keys[k] = false;
-  }
-  if (onMenu && targets.front() != firstTarget_) focus_ = 0;
-  firstTarget_ = onMenu ? targets.front() : MenuTarget{-1, -1};
-  if (onMenu && steering_) {
-    focus_ = std::min(focus_, static_cast<int>(targets.size()) - 1);
-    moveFocus(focusSteps_, static_cast<int>(targets.size()));
-    input.cursorX = targets[focus_].x;
-    input.cursorY = targets[focus_].y;
-    input.mouse = input.mouse || keys[spaceKey];
-    // On a menu the arrows and A steer and click; they are no keys.
-    for (const int k : arrowKeys) keys[k] = false;
-    keys[spaceKey] = false;
-  } else if (onMenu) {
-    for (const int k : arrowKeys) keys[k] = false;
-    keys[spaceKey] = false;
-  }
-  focusSteps_ = 0;
-  for (int k = 0; k < keyCount; ++k) input.keys[k] = input.keys[k] || keys[k];
-}
-
-void Gamepads::forgetTaps() { tapped_ = {}; }
 
 void Gamepads::rumble(double strength, int milliseconds) {
   const auto level =
@@ -189,13 +105,9 @@ void Gamepads::rumble(double strength, int milliseconds) {
   }
 }
 
-// A holed course gives the longer pulse, a strike the short one.
 void Gamepads::rumbleAfter(bool struck, bool holed) {
-  if (holed) {
-    rumble(winStrength, 400);
-  } else if (struck) {
-    rumble(strikeStrength, 120);
-  }
+  const Rumble pulse = rumbleFor(struck, holed);
+  if (pulse.milliseconds > 0) rumble(pulse.strength, pulse.milliseconds);
 }
 
 }  // namespace zembrolt

@@ -75,6 +75,15 @@ struct SdlAudioCore {
   std::vector<int> freeChannels;
   int mixChannels = 0;
   std::unordered_set<SdlPlayer*> players;
+  bool muted = false;
+
+  int volume() const { return muted ? 0 : MIX_MAX_VOLUME; }
+  // On every channel and the music; the caller holds the mutex and the
+  // mixer is open.
+  void applyVolume() const {
+    Mix_Volume(-1, volume());
+    Mix_VolumeMusic(volume());
+  }
 
   bool acquireChannel(int& channel) {
     if (freeChannels.empty()) {
@@ -82,6 +91,7 @@ struct SdlAudioCore {
       const int wanted = std::min(kMaxMixChannels, mixChannels * 2);
       const int now = Mix_AllocateChannels(wanted);
       for (int c = wanted - 1; c >= mixChannels && c < now; --c) {
+        Mix_Volume(c, volume());  // new channels start at full volume
         freeChannels.push_back(c);
       }
       mixChannels = now;
@@ -288,6 +298,7 @@ bool SdlAudio::createContext(int sampleRate, std::string& error) {
   }
   Mix_HookMusicFinished(onMusicFinished);
   Mix_ChannelFinished(onChannelFinished);
+  core.applyVolume();
   core.alive = true;
   g_contextOpen = true;
   return true;
@@ -365,6 +376,13 @@ bool SdlAudio::canPlay(const std::string& path, AudioKind kind,
   if (checkMp3File(path, reason)) return true;
   error = path + ": " + reason;
   return false;
+}
+
+void SdlAudio::setMuted(bool muted) {
+  SdlAudioCore& core = *impl_->core;
+  std::lock_guard lock(core.mutex);
+  core.muted = muted;
+  if (core.alive) core.applyVolume();
 }
 
 std::size_t SdlAudio::decodedEffectCount() const {

@@ -21,6 +21,11 @@ class SdlAudio final : public AudioSystem {
   bool canPlay(const std::string& path, AudioKind kind,
                std::string& error) override;
 
+  // Music and effects silenced, or back, at once and for all that plays
+  // later; before the context opens too. Players play on unheard: the
+  // game sees no difference.
+  void setMuted(bool muted);
+
   // For tests: how many effect files have been decoded and kept.
   std::size_t decodedEffectCount() const;
 

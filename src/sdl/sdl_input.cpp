@@ -29,8 +29,6 @@ SDL_Scancode scancodeOf(int k) {
 }
 }  // namespace
 
-using sdl::letterbox;
-
 void SdlPlatform::Impl::notePress(const SDL_Event& event) {
   if (gamepads) gamepads->note(event);
   if (event.type == SDL_KEYDOWN) {
@@ -61,7 +59,7 @@ void SdlPlatform::Impl::sampleInput() {
   int my = 0;
   held.mouse = (SDL_GetMouseState(&mx, &my) & SDL_BUTTON_LMASK) != 0;
   input = latch.sample(held);
-  // Window coordinates to screen pixels, through the letterbox and any
+  // Window coordinates to screen pixels, through the picture's fit and any
   // difference between window points and drawable pixels.
   int winW = 0;
   int winH = 0;
@@ -71,13 +69,14 @@ void SdlPlatform::Impl::sampleInput() {
   outputSize(outW, outH);
   if (winW <= 0 || winH <= 0 || outW <= 0 || outH <= 0) return;
   const SoftwarePlatform& screen = software;
-  const SDL_FRect box = letterbox(outW, outH, screen.width(), screen.height());
+  const PictureFit box = pictureFit(outW, outH);
+  if (box.w <= 0 || box.h <= 0) return;
   const double x = (mx + 0.5) * outW / winW;
   const double y = (my + 0.5) * outH / winH;
-  input.cursorX =
-      static_cast<int>(std::floor((x - box.x) * screen.width() / box.w));
-  input.cursorY =
-      static_cast<int>(std::floor((y - box.y) * screen.height() / box.h));
+  input.cursorX = static_cast<int>(
+      std::floor((x - box.x) * screen.width() / static_cast<double>(box.w)));
+  input.cursorY = static_cast<int>(
+      std::floor((y - box.y) * screen.height() / static_cast<double>(box.h)));
 }
 
 }  // namespace zembrolt

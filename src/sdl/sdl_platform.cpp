@@ -56,11 +56,17 @@ SdlPlatform::Impl::~Impl() {
 void SdlPlatform::Impl::release() {
   dropTextures();
   if (target) SDL_DestroyTexture(target);
+  if (sharpTarget) SDL_DestroyTexture(sharpTarget);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (rendererSurface) SDL_FreeSurface(rendererSurface);
   if (canvasSurface) SDL_FreeSurface(canvasSurface);
+  if (sharpSurface) SDL_FreeSurface(sharpSurface);
   target = nullptr;
+  sharpTarget = nullptr;
+  sharpSurface = nullptr;
+  sharp = SharpScale{};
+  shownFit = PictureFit{};
   renderer = nullptr;
   window = nullptr;
   rendererSurface = nullptr;

@@ -30,15 +30,21 @@ class SdlPlatform final : public Screen, public PictureCatalogue {
     int width = 1200;  // the game's screen
     int height = 600;
     // The window in whole multiples of the screen, asked for; else the one
-    // remembered, if it fits the display's usable area; else (0, 0) the
-    // largest that fits.
+    // remembered; else (0, 0) the largest that fits. Never larger than the
+    // display's usable area (a scale asked for that is gets one line on
+    // standard error).
     int scale = 0;
     int rememberedScale = 0;
     bool fullscreen = false;
+    // The picture by whole multiples only (host/picture_fit.h).
+    bool wholePixels = false;
+    bool muted = false;  // as the window opens: its title says so
     std::string title = "Zembrolt";
     // Told the window's whole multiple (when not fullscreen) and whether it
     // is fullscreen, whenever the player changes either.
     std::function<void(int scale, bool fullscreen)> changed;
+    // Told when the player mutes or unmutes (M, or a pad's mute button).
+    std::function<void(bool muted)> muteChanged;
   };
 
   // The game a window shows.

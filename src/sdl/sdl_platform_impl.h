@@ -13,20 +13,18 @@
 #include <utility>
 #include <vector>
 
+#include "host/input_latch.h"
+#include "host/picture_fit.h"
 #include "screen/draw_list.h"
 #include "screen/raster.h"
+#include "screen/sharp_scale.h"
 #include "screen/software_platform.h"
-#include "host/input_latch.h"
 #include "sdl/gamepad.h"
 #include "sdl/sdl_platform.h"
 
 namespace zembrolt::sdl {
 
 SDL_Surface* newRgbaSurface(int w, int h);
-
-// Where the screen goes in a window of this size: as large as fits, aspect
-// kept, centred, black bars around.
-SDL_FRect letterbox(int outW, int outH, int screenW, int screenH);
 
 }  // namespace zembrolt::sdl
 
@@ -43,21 +41,35 @@ struct SdlPlatform::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* rendererSurface = nullptr;  // offscreen renderer's pixels
   SDL_Texture* target = nullptr;           // the screen, when drawn through SDL
-  raster::DrawList onTarget;               // what the target shows
-  bool targetStale = false;                // unless this is set
+  // Sharp scaling (host/picture_fit.h): the target enlarged by whole
+  // pixels, then drawn smoothly; on the canvas, the scaled picture.
+  SDL_Texture* sharpTarget = nullptr;
+  SharpScale sharp;
+  SDL_Surface* sharpSurface = nullptr;  // sharp's pixels
+  PictureFit shownFit;                  // as the window shows it now
+  raster::DrawList onTarget;            // what the target shows
+  bool targetStale = false;             // unless this is set
 
   bool videoStarted = false;
   TickInput input;  // sampled for the next ticks
   InputLatch latch;
+  // The game's own account of fullscreen, which SDL's window flags only
+  // follow late.
   bool fullscreenWanted = false;
+  bool wholePixelsOnly = false;
+  bool muted = false;
+  std::string title;
   bool canvasWanted = false;  // the window shows the canvas, not a target
   std::vector<std::uint8_t> keptScreen;  // RGBA, see keepScreen()
   int windowW = 0;
   int windowH = 0;
   int screenW = 0;  // the game's screen, once the window is open
   int screenH = 0;
-  int windowScale = 1;  // whole multiple of the screen, when not fullscreen
+  // Whole multiple of the screen the window holds, when not fullscreen; 0
+  // when smaller (then it is as large as fits).
+  int windowScale = 1;
   std::function<void(int, bool)> windowChanged;
+  std::function<void(bool)> muteChanged;
   // Open while the window is (its own SDL subsystem).
   std::unique_ptr<Gamepads> gamepads;
   bool gamepadsTried = false;
@@ -105,14 +117,26 @@ struct SdlPlatform::Impl {
   void outputSize(int& w, int& h);
   // Everything when the window lost what it showed, else what changed.
   void present(bool everything);
-  void presentCanvas(int outW, int outH, const SDL_FRect& box, bool everything);
+  // Where the screen goes in the window's drawable pixels.
+  PictureFit pictureFit(int outW, int outH);
+  SDL_Texture* sharpTexture(const PictureFit& fit);
+  void presentCanvas(int outW, int outH, bool everything);
+  SDL_Rect showPart(SDL_Surface* out, const PictureFit& fit,
+                    const raster::Rect& part);
+  bool setUpSharp(const PictureFit& fit);
   bool openWindow(const WindowOptions& options, bool& vsync, double& refreshHz,
                   std::string& error);
   bool chooseScreen(bool& vsync, std::string& error);
   void showBlank();
   bool settleScreen(std::string& error);
-  int fittingWindowScale(int width, int height);
+  bool usableArea(int& w, int& h);
+  // The window's size out of fullscreen: its whole multiple, held to the
+  // screen.
+  void windowedSize(int& w, int& h);
+  bool keepFrameOnScreen(const WindowOptions& options);
   void noteWindowSize();
+  std::string windowTitle() const;
+  void toggleMute();
   void startGamepads();
 };
 

@@ -1,10 +1,11 @@
 // The window: opening it with the best renderer it has, presenting the
-// screen letterboxed, and the frame loop.
+// screen as host/picture_fit.h fits it, and the frame loop.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -17,24 +18,6 @@
 #include "sdl/window_video.h"
 
 namespace zembrolt {
-
-namespace sdl {
-
-// Where the screen goes in a window of this size: as large as fits, aspect
-// kept, centred, black bars around.
-SDL_FRect letterbox(int outW, int outH, int screenW, int screenH) {
-  const double scale = std::min(static_cast<double>(outW) / screenW,
-                                static_cast<double>(outH) / screenH);
-  const double w = screenW * scale;
-  const double h = screenH * scale;
-  return {static_cast<float>((outW - w) / 2),
-          static_cast<float>((outH - h) / 2), static_cast<float>(w),
-          static_cast<float>(h)};
-}
-
-}  // namespace sdl
-
-using sdl::letterbox;
 
 namespace {
 
@@ -113,88 +96,208 @@ void SdlPlatform::Impl::outputSize(int& w, int& h) {
   }
 }
 
+PictureFit SdlPlatform::Impl::pictureFit(int outW, int outH) {
+  const SoftwarePlatform& screen = software;
+  return fitPicture(outW, outH, screen.width(), screen.height(),
+                    wholePixelsOnly);
+}
+
 void SdlPlatform::Impl::present(bool everything) {
   int outW = 0;
   int outH = 0;
   outputSize(outW, outH);
   if (outW <= 0 || outH <= 0) return;
-  const SoftwarePlatform& screen = software;
-  const SDL_FRect box = letterbox(outW, outH, screen.width(), screen.height());
   if (canvasSurface) {
-    presentCanvas(outW, outH, box, everything);
+    presentCanvas(outW, outH, everything);
     return;
   }
   software.rasteriseScreen();
+  const PictureFit fit = pictureFit(outW, outH);
+  SDL_Texture* shown = fit.smooth ? sharpTexture(fit) : target;
+  const SDL_Rect box{fit.x, fit.y, fit.w, fit.h};
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopyF(renderer, target, nullptr, &box);
+  SDL_RenderCopy(renderer, shown, nullptr, &box);
   SDL_RenderPresent(renderer);
+}
+
+// The target enlarged by whole pixels for sharp scaling, to be drawn
+// smoothly; the target itself when that texture cannot be had.
+SDL_Texture* SdlPlatform::Impl::sharpTexture(const PictureFit& fit) {
+  const int w = screenW * fit.upscale;
+  const int h = screenH * fit.upscale;
+  int haveW = 0;
+  int haveH = 0;
+  if (sharpTarget)
+    SDL_QueryTexture(sharpTarget, nullptr, nullptr, &haveW, &haveH);
+  if (haveW != w || haveH != h) {
+    if (sharpTarget) SDL_DestroyTexture(sharpTarget);
+    sharpTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                    SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!sharpTarget) return target;
+    SDL_SetTextureScaleMode(sharpTarget, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(sharpTarget, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer, sharpTarget);
+  SDL_RenderCopy(renderer, target, nullptr, nullptr);  // nearest neighbour
+  return sharpTarget;
+}
+
+// For a sharp-scaled canvas: the scaled picture's pixels, kept from frame
+// to frame. True when they are new and must all be made.
+bool SdlPlatform::Impl::setUpSharp(const PictureFit& fit) {
+  if (!fit.smooth) {
+    if (sharpSurface) SDL_FreeSurface(sharpSurface);
+    sharpSurface = nullptr;
+    sharp = SharpScale{};
+    return false;
+  }
+  if (!sharp.setUp(screenW, screenH, fit.upscale, fit.w, fit.h) &&
+      sharpSurface) {
+    return false;
+  }
+  if (sharpSurface) SDL_FreeSurface(sharpSurface);
+  sharpSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+      sharp.pixels(), fit.w, fit.h, 32, fit.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (sharpSurface) SDL_SetSurfaceBlendMode(sharpSurface, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 // The software screen through the window's own surface: only the parts
 // drawn anew since the last present, nothing when none changed, all of it
-// when the window lost what it showed or scales the screen.
-void SdlPlatform::Impl::presentCanvas(int outW, int outH, const SDL_FRect& box,
-                                      bool everything) {
+// when the window lost what it showed or its fit changed.
+void SdlPlatform::Impl::presentCanvas(int outW, int outH, bool everything) {
   software.rasteriseScreen();
   SDL_Surface* out = SDL_GetWindowSurface(window);
   if (!out) return;
-  SDL_Rect to{static_cast<int>(std::lround(box.x)),
-              static_cast<int>(std::lround(box.y)),
-              static_cast<int>(std::lround(box.w)),
-              static_cast<int>(std::lround(box.h))};
-  const SoftwarePlatform& screen = software;
-  const bool unscaled = to.w == screen.width() && to.h == screen.height();
+  const PictureFit fit = pictureFit(outW, outH);
+  everything = setUpSharp(fit) || everything || fit != shownFit;
+  shownFit = fit;
   std::vector<raster::Rect>& unshown = software.unshown();
-  if (!everything && unscaled) {
-    std::vector<SDL_Rect> rects;
-    for (const raster::Rect& r : unshown) {
-      SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-      SDL_Rect at{to.x + r.x0, to.y + r.y0, from.w, from.h};
-      SDL_BlitSurface(canvasSurface, &from, out, &at);
-      rects.push_back(at);
-    }
-    unshown.clear();
-    if (!rects.empty()) {
-      SDL_UpdateWindowSurfaceRects(window, rects.data(),
-                                   static_cast<int>(rects.size()));
-    }
-    return;
-  }
   if (!everything && unshown.empty()) return;
+  if (everything) {
+    if (fit.w != outW || fit.h != outH) {
+      SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    }
+    unshown.assign(1, raster::Rect{0, 0, screenW, screenH});
+  }
+  std::vector<SDL_Rect> rects;
+  for (const raster::Rect& r : unshown) {
+    const SDL_Rect at = showPart(out, fit, r);
+    if (at.w > 0 && at.h > 0) rects.push_back(at);
+  }
   unshown.clear();
-  if (to.w != outW || to.h != outH) {
-    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  if (everything) {
+    SDL_UpdateWindowSurface(window);
+  } else if (!rects.empty()) {
+    SDL_UpdateWindowSurfaceRects(window, rects.data(),
+                                 static_cast<int>(rects.size()));
   }
-  if (unscaled) {
-    SDL_BlitSurface(canvasSurface, nullptr, out, &to);
-  } else {
-    SDL_BlitScaled(canvasSurface, nullptr, out, &to);
-  }
-  SDL_UpdateWindowSurface(window);
 }
 
-// The largest whole multiple of the screen that fits the usable area of
-// the display the window opens on (without taskbars and docks).
-int SdlPlatform::Impl::fittingWindowScale(int width, int height) {
+// Draws what the window shows of one changed part of the screen; answers
+// where in the window.
+SDL_Rect SdlPlatform::Impl::showPart(SDL_Surface* out, const PictureFit& fit,
+                                     const raster::Rect& part) {
+  if (fit.smooth && sharpSurface) {
+    const raster::Rect r = sharp.redraw(*software.canvas(), part);
+    SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_Rect at{fit.x + r.x0, fit.y + r.y0, from.w, from.h};
+    if (!r.empty()) SDL_BlitSurface(sharpSurface, &from, out, &at);
+    return at;
+  }
+  // Whole pixels: k x k window pixels for each screen pixel (a plain copy
+  // at 1x).
+  const int k = fit.upscale;
+  SDL_Rect from{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+  const SDL_Rect at{fit.x + k * part.x0, fit.y + k * part.y0, k * from.w,
+                    k * from.h};
+  SDL_Rect to = at;
+  SDL_BlitScaled(canvasSurface, &from, out, &to);
+  return at;
+}
+
+// The usable area of the display the window opens on (without taskbars
+// and docks); false when SDL cannot tell.
+bool SdlPlatform::Impl::usableArea(int& w, int& h) {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return fittingScale(usable.w, usable.h, width, height);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return false;
+  w = usable.w;
+  h = usable.h;
+  return true;
+}
+
+void SdlPlatform::Impl::windowedSize(int& w, int& h) {
+  int areaW = 0;
+  int areaH = 0;
+  usableArea(areaW, areaH);
+  const SoftwarePlatform& screen = software;
+  const OpeningWindow size = openingWindow(0, windowScale, areaW, areaH,
+                                           screen.width(), screen.height());
+  w = size.w;
+  h = size.h;
+}
+
+// Once shown, the window manager tells what its frame (title bar, borders)
+// adds: a window that opened as large as the usable area allows shrinks
+// until its frame fits too. False while the frame is not known yet.
+bool SdlPlatform::Impl::keepFrameOnScreen(const WindowOptions& options) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int areaW = 0;
+  int areaH = 0;
+  if (fullscreenWanted || windowW > 0 || !usableArea(areaW, areaH)) {
+    return true;
+  }
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+      top + left + bottom + right == 0) {
+    return false;
+  }
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w + left + right <= areaW && h + top + bottom <= areaH) return true;
+  const OpeningWindow inside = openingWindow(
+      options.scale, options.rememberedScale, areaW - left - right,
+      areaH - top - bottom, screenW, screenH);
+  windowScale = inside.scale;
+  SDL_SetWindowSize(window, inside.w, inside.h);
+  return true;
 }
 
 // After the window's size changed: the whole multiple it now holds, when
 // the player sized it (not fullscreen).
 void SdlPlatform::Impl::noteWindowSize() {
-  const bool fullscreen =
-      (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (!fullscreen) {
+  if (!fullscreenWanted) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    windowScale = scaleOfWindow(w, h, screenW, screenH);
+    // At least 1 where the screen holds 1x: a window sized down to less
+    // opens at 1x again, not as large as fits.
+    int areaW = 0;
+    int areaH = 0;
+    const bool holds1x = !usableArea(areaW, areaH) ||
+                         fittingScale(areaW, areaH, screenW, screenH) > 0;
+    windowScale =
+        std::max(fittingScale(w, h, screenW, screenH), holds1x ? 1 : 0);
   }
-  if (windowChanged) windowChanged(windowScale, fullscreen);
+  if (windowChanged) windowChanged(windowScale, fullscreenWanted);
+}
+
+// The title says when the sound is muted: nothing else on the desktop
+// shows it.
+std::string SdlPlatform::Impl::windowTitle() const {
+  return muted ? title + " (muted)" : title;
+}
+
+// M or the pad's mute button: music and effects silenced or back.
+void SdlPlatform::Impl::toggleMute() {
+  muted = !muted;
+  if (window) SDL_SetWindowTitle(window, windowTitle().c_str());
+  if (muteChanged) muteChanged(muted);
 }
 
 // Window, and renderer if any, for run(); the error text when they cannot
@@ -213,16 +316,29 @@ bool SdlPlatform::Impl::openWindow(const WindowOptions& options, bool& vsync,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   fullscreenWanted = fullscreenWanted || options.fullscreen;
   if (fullscreenWanted) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  windowScale =
-      startingScale(options.scale, options.rememberedScale,
-                    options.scale > 0 ? 1 : fittingWindowScale(width, height));
+  wholePixelsOnly = options.wholePixels;
+  muted = options.muted;
+  title = options.title;
   windowChanged = options.changed;
-  const int w = windowW > 0 ? windowW : width * windowScale;
-  const int h = windowH > 0 ? windowH : height * windowScale;
+  muteChanged = options.muteChanged;
+  int areaW = 0;
+  int areaH = 0;
+  usableArea(areaW, areaH);
+  const OpeningWindow opening = openingWindow(
+      options.scale, options.rememberedScale, areaW, areaH, width, height);
+  if (opening.unfitAsked > 0) {
+    std::fprintf(stderr,
+                 "zembrolt: --scale %d is larger than the screen (%dx%d "
+                 "usable): the window opens at %dx%d\n",
+                 opening.unfitAsked, areaW, areaH, opening.w, opening.h);
+  }
+  windowScale = opening.scale;
+  const int w = windowW > 0 ? windowW : opening.w;
+  const int h = windowH > 0 ? windowH : opening.h;
   // OpenGL from the start (a renderer would make the window again for it),
   // unless the display has none.
   for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+    window = SDL_CreateWindow(windowTitle().c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, w, h, flags | gl);
     if (window) break;
   }
@@ -390,6 +506,10 @@ std::string SdlPlatform::run(WindowGame& game, const WindowOptions& options) {
   };
   WindowFrames frames(m, game);
   FrameStep step(frames, clock);
+  // The window manager tells the frame around the window soon after it
+  // shows, or never (no frame).
+  constexpr double frameKnownWithin = 5;
+  bool frameKept = false;
   // The game's first frame is drawn as soon as the window has focus.
   step.firstTickAtOnce();
   PresentMonitor monitor(vsync, refreshHz);
@@ -402,6 +522,10 @@ std::string SdlPlatform::run(WindowGame& game, const WindowOptions& options) {
         return "";
       }
       m.notePress(event);
+      if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+          event.key.keysym.scancode == SDL_SCANCODE_M) {
+        m.toggleMute();
+      }
       if (event.type != SDL_WINDOWEVENT) continue;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -420,12 +544,16 @@ std::string SdlPlatform::run(WindowGame& game, const WindowOptions& options) {
           break;
       }
     }
+    if (!frameKept) {
+      frameKept = m.keepFrameOnScreen(options) || clock() > frameKnownWithin;
+    }
     frames.focused =
         (SDL_GetWindowFlags(m.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     const double frameStart = clock();
     m.sampleInput();
     if (m.gamepads) {
       m.gamepads->apply(m.input, targetList(game.outcome().targets));
+      for (int n = m.gamepads->takeMutePresses(); n > 0; --n) m.toggleMute();
     }
     if (!step.frame(clock(), frames.focused)) {
       m.release();
@@ -454,12 +582,7 @@ void SdlPlatform::Impl::startGamepads() {
   }
 }
 
-bool SdlPlatform::isFullscreen() {
-  if (impl_->window) {
-    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
-  }
-  return impl_->fullscreenWanted;
-}
+bool SdlPlatform::isFullscreen() { return impl_->fullscreenWanted; }
 
 void SdlPlatform::setFullscreen(bool on) {
   impl_->fullscreenWanted = on;
@@ -481,8 +604,10 @@ void SdlPlatform::toggleFullscreen() {
   if (isFullscreen()) {
     setFullscreen(false);
     // Back to the whole multiple the window had before.
-    setWindowSize(impl_->software.width() * impl_->windowScale,
-                  impl_->software.height() * impl_->windowScale);
+    int w = 0;
+    int h = 0;
+    impl_->windowedSize(w, h);
+    setWindowSize(w, h);
   } else {
     setFullscreen(true);
   }

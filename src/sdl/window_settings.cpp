@@ -2,18 +2,17 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "host/config_folder.h"
-#include "script/utf8_path.h"
+#include "host/whole_file.h"
+#include "script/script.h"
 
 namespace zembrolt {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// A settings file is a few lines: anything longer is not ours.
+constexpr std::size_t sizeLimit = 4096;
 
 bool readNumber(std::string_view text, int low, int high, int& out) {
   int value = 0;
@@ -25,6 +24,13 @@ bool readNumber(std::string_view text, int low, int high, int& out) {
   return true;
 }
 
+bool readSwitch(std::string_view text, bool& out) {
+  int on = 0;
+  if (!readNumber(text, 0, 1, on)) return false;
+  out = on == 1;
+  return true;
+}
+
 // One line into settings; false when it is not a setting we know.
 bool readLine(std::string_view line, WindowSettings& settings) {
   const std::size_t eq = line.find('=');
@@ -33,42 +39,18 @@ bool readLine(std::string_view line, WindowSettings& settings) {
   const std::string_view value = line.substr(eq + 1);
   if (key == "scale")
     return readNumber(value, 1, maxWindowScale, settings.scale);
-  if (key == "fullscreen") {
-    int on = 0;
-    if (!readNumber(value, 0, 1, on)) return false;
-    settings.fullscreen = on == 1;
-    return true;
-  }
+  if (key == "fullscreen") return readSwitch(value, settings.fullscreen);
+  if (key == "muted") return readSwitch(value, settings.muted);
+  if (key == "whole_pixels") return readSwitch(value, settings.wholePixels);
   return false;
 }
 
-// Writes the whole file under a temporary name, then renames it over the
-// old one, so a crash never leaves half a file.
-bool writeFile(const std::string& path, const std::string& text,
-               std::string& error) {
-  std::error_code ec;
-  fs::create_directories(utf8Path(path).parent_path(), ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + temporary;
-      return false;
-    }
-  }
-  fs::rename(utf8Path(temporary), utf8Path(path), ec);
-  if (ec) {
-    error = ec.message();
-    fs::remove(utf8Path(temporary), ec);
-    return false;
-  }
-  return true;
+std::string switchLine(const char* key, bool on) {
+  return std::string(key) + "=" + (on ? "1" : "0") + "\n";
+}
+
+void tell(const std::string& line) {
+  std::fprintf(stderr, "zembrolt: %s\n", line.c_str());
 }
 
 }  // namespace
@@ -93,42 +75,54 @@ std::string formatWindowSettings(const WindowSettings& settings) {
   if (settings.scale > 0) {
     text += "scale=" + std::to_string(settings.scale) + "\n";
   }
-  text += std::string("fullscreen=") + (settings.fullscreen ? "1" : "0") + "\n";
+  text += switchLine("fullscreen", settings.fullscreen);
+  text += switchLine("muted", settings.muted);
+  text +=
+      "# 1: the picture grows by whole multiples only, never sharp-scaled\n"
+      "# to fill the screen between them.\n";
+  text += switchLine("whole_pixels", settings.wholePixels);
   return text;
 }
 
-WindowSettings readWindowSettings(const std::string& path) {
+LoadedSettings loadWindowSettings(const std::string& path) {
   if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  // A settings file is a few lines: anything longer is not ours.
-  constexpr std::size_t limit = 4096;
-  std::string text(limit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad() || text.size() > limit) return {};
-  return parseWindowSettings(text);
+  const WholeFile file = readWholeFile(path, sizeLimit);
+  switch (file.kind) {
+    case WholeFile::Kind::Read:
+      return {.settings = parseWindowSettings(file.text), .unreadable = ""};
+    case WholeFile::Kind::Unreadable:
+      return {.settings = {}, .unreadable = file.reason};
+    case WholeFile::Kind::Absent:
+    case WholeFile::Kind::Damaged:
+      break;
+  }
+  return {};
 }
 
 WindowSettingsKeeper::WindowSettingsKeeper(std::string path)
-    : path_(std::move(path)),
-      loaded_(readWindowSettings(path_)),
-      written_(loaded_) {}
+    : path_(std::move(path)) {
+  const LoadedSettings loaded = loadWindowSettings(path_);
+  loaded_ = current_ = saved_ = loaded.settings;
+  if (loaded.unreadable.empty()) return;
+  frozen_ = true;
+  tell("cannot read the settings " + script::quote(path_) + ": " +
+       loaded.unreadable + "; settings will not be saved");
+}
 
 void WindowSettingsKeeper::keep(const WindowSettings& settings) {
-  if (settings == written_) return;
-  written_ = settings;
+  current_ = settings;
+  if (frozen_ || settings == saved_) return;
   std::string error = configFolderMissing();
   if (!path_.empty() &&
-      writeFile(path_, formatWindowSettings(settings), error)) {
+      writeWholeFile(path_, formatWindowSettings(settings), error)) {
+    saved_ = settings;
     return;
   }
   if (told_) return;
   told_ = true;
-  std::fprintf(
-      stderr, "zembrolt: cannot save the window settings to %s: %s\n",
-      path_.empty() ? configFileUsualPath("settings").c_str() : path_.c_str(),
-      error.c_str());
+  tell("cannot save the settings to " +
+       script::quote(path_.empty() ? configFileUsualPath("settings") : path_) +
+       ": " + error);
 }
 
 }  // namespace zembrolt

@@ -1,5 +1,6 @@
 #include "web/web_game.h"
 
+#include <string>
 #include <utility>
 
 #include "game/game.h"
@@ -38,44 +39,84 @@ bool WebGame::start(std::string& error) {
   if (recording_) {
     replay_.emplace(
         *recording_, *session_,
-        ReplayScreen{.keepFrame =
-                         [this] {
-                           std::string ignored;
-                           platform_.readScreen(keptScreen_, ignored);
-                         },
-                     .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
-                     .toggleFullscreen = toggleFullscreen_});
+        ReplayScreen{
+            .keepFrame =
+                [this] {
+                  std::string ignored;
+                  platform_.readScreen(keptScreen_, ignored);
+                },
+            .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
+            .toggleFullscreen = toggleFullscreen_});
   }
   if (!session_->start()) stop();
   return true;
 }
 
+// As the runner reads a file, bytes and all; a recording with no tick
+// would show nothing, so it is refused too.
 bool WebGame::loadReplay(std::string_view text, std::string& error) {
+  if (text.size() > script::maxScriptBytes) {
+    error = "recording is larger than " +
+            std::to_string(script::maxScriptBytes >> 20) + " MB";
+    return false;
+  }
   script::ScriptText recording{std::string(text)};
   if (!script::checkScript(recording, error, "recording")) return false;
+  if (recording.totalTicks == 0) {
+    error = "recording holds no tick";
+    return false;
+  }
   recording_ = std::move(recording);
   return true;
 }
 
 bool WebGame::frame(double now, bool focused) {
   if (stopped_) return false;
-  frameInput_ = input_.sample();
-  ticksThisFrame_ = 0;
+  sampleInput();
   const bool goesOn = step_.frame(now, focused);
-  if (ticksThisFrame_ > 0) input_.forgetTaps();
+  afterTicks();
   if (!goesOn) present();  // the frame step shows nothing after the end
   return goesOn && !stopped_;
 }
 
 bool WebGame::runTicks(int count) {
   if (stopped_) return false;
-  frameInput_ = input_.sample();
-  ticksThisFrame_ = 0;
+  sampleInput();
   for (int i = 0; i < count && tick(); ++i) {
   }
-  if (ticksThisFrame_ > 0) input_.forgetTaps();
+  afterTicks();
   present();
   return !stopped_;
+}
+
+// Without pads, nothing of theirs is worked out: frames at rest cost what
+// they did before pads.
+void WebGame::sampleInput() {
+  frameInput_ = input_.sample();
+  if (pads_.count() > 0 && session_) {
+    const MenuTargets& targets = session_->outcome().targets;
+    pads_.apply(frameInput_, {targets.begin(), targets.end()});
+  }
+  ticksThisFrame_ = 0;
+}
+
+void WebGame::afterTicks() {
+  if (ticksThisFrame_ == 0) return;
+  input_.forgetTaps();
+  pads_.forgetTaps();
+}
+
+// The tick's rumble cues, kept while a pad is there to feel them.
+void WebGame::noteCues() {
+  if (pads_.count() == 0) return;
+  struck_ = struck_ || session_->outcome().struck;
+  holed_ = holed_ || session_->outcome().holed;
+}
+
+Rumble WebGame::takeRumble() {
+  const Rumble pulse = rumbleFor(struck_, holed_);
+  struck_ = holed_ = false;
+  return pulse;
 }
 
 bool WebGame::tick() {
@@ -89,6 +130,7 @@ bool WebGame::tick() {
     stop();
     return false;
   }
+  noteCues();
   if (tracing_) {
     trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
     trace_ += '\n';
@@ -106,6 +148,7 @@ bool WebGame::replayTick() {
       step == ReplayRun::Step::played || step == ReplayRun::Step::ended;
   if (ran) ++tick_;
   if (step == ReplayRun::Step::played) {
+    noteCues();
     if (tracing_) {
       trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
       trace_ += '\n';

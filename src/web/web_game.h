@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "sound/audio.h"
 #include "host/frame_step.h"
+#include "host/pad_input.h"
+#include "host/replay_run.h"
 #include "host/session.h"
 #include "screen/software_platform.h"
-#include "host/replay_run.h"
 #include "script/script_writer.h"
+#include "sound/audio.h"
 #include "web/web_input.h"
 
 namespace zembrolt::web {
@@ -36,7 +37,7 @@ class WebGame final : public FrameHost {
   // when it cannot start.
   bool start(std::string& error);
   // Plays this recording instead of the player's input; false with the
-  // script's one-line error.
+  // runner's one-line error (also for an empty or too large one).
   bool loadReplay(std::string_view text, std::string& error);
   // Stops after this tick (0: never).
   void stopAfter(std::int64_t tick) { stopAfter_ = tick; }
@@ -50,8 +51,16 @@ class WebGame final : public FrameHost {
   bool runTicks(int count);
   bool stopped() const { return stopped_; }
   bool quit() const { return session_ && session_->ended(); }
+  // The game's exit status once it has quit.
+  int status() const { return session_ ? session_->status() : 0; }
 
   WebInput& input() { return input_; }
+  // The pads, polled by the page before every frame; they join the keys
+  // and the pointer once per frame, as in the window.
+  PadInput& pads() { return pads_; }
+  // The rumble the ticks since the last call asked for (a strike, a holed
+  // course), as the window's pads rumble; once.
+  Rumble takeRumble();
   std::int64_t ticks() const { return tick_; }
   const std::string& trace() const { return trace_; }
   // The session so far as a recording (header line first).
@@ -68,6 +77,11 @@ class WebGame final : public FrameHost {
  private:
   bool replayTick();
   void stop();
+  // Before a frame's ticks: keys, pointer and pads, sampled once.
+  void sampleInput();
+  // After them: taps forgotten.
+  void afterTicks();
+  void noteCues();
 
   SoftwarePlatform platform_;
   AudioSystem& audio_;
@@ -75,6 +89,10 @@ class WebGame final : public FrameHost {
   std::unique_ptr<Session> session_;
   FrameStep step_;
   WebInput input_;
+  PadInput pads_;
+  // What the ticks since the last takeRumble did, while a pad is there.
+  bool struck_ = false;
+  bool holed_ = false;
   TickInput frameInput_;
   int ticksThisFrame_ = 0;
   std::int64_t tick_ = 0;

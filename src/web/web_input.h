@@ -8,8 +8,14 @@
 
 #include "game/input.h"
 #include "host/input_latch.h"
+#include "host/pad_input.h"
 
 namespace zembrolt::web {
+
+// A Gamepad API pad of the "standard" mapping as the pads' state: its
+// pressed buttons as bits by the mapping's index (bit 0: A), its left
+// stick's axes -1..1.
+PadState standardPadState(unsigned buttons, double leftX, double leftY);
 
 class WebInput {
  public:

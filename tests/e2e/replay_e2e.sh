@@ -15,10 +15,6 @@ pad=${4:-}
 source "$(dirname "$0")/x_session.sh"
 start_x
 
-# The RGB pixels of a picture (alpha dropped: the window has none).
-pixels() { convert "$1" -alpha off -depth 8 ppm:- | md5sum; }
-same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
-
 # Waits up to $1 seconds for the window to stand still (two screenshots
 # half a second apart alike) and keeps the still frame as $work/$2.png.
 wait_still() {
@@ -32,22 +28,9 @@ wait_still() {
   done
   return 1
 }
-# Polls up to $1 seconds, a screenshot at a time, until "${@:2}" holds for
-# the screenshot.
-poll_window() {
-  local end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    shot now
-    "${@:2}" "$work/now.png" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 differs_from() { ! same_pixels "$1" "$2"; }
 # Waits up to $1 seconds for the window to differ from $work/$2.png.
 wait_change() { poll_window "$1" differs_from "$work/$2.png"; }
-# Waits up to $1 seconds for the window to show exactly picture $2.
-wait_shows() { poll_window "$1" same_pixels "$2"; }
 
 # --- record a game played with X events -------------------------------------
 start_game "$game" --record "$work/rec.txt"

@@ -45,13 +45,13 @@ xdotool key f
 wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1600'" ||
   fail "F did not make the window fullscreen ($(window_size))"
 # Back to the menu, then click play through the letterboxed fullscreen:
-# 1200x600 scaled by 4/3 to 1600x800, 50 pixels of border above, so the
-# title sits at 400x160+600+103.
+# 1200x600 fills three quarters of 1600x900, so it stays 1x with 200 pixels
+# of border left and 150 above; the title sits at 300x120+650+190.
 xdotool key 1
-wait_region_like 400x160+600+103 "$menu_title" 10 ||
+wait_region_like 300x120+650+190 "$menu_title" 10 ||
   fail "digit 1 did not return to the main menu in fullscreen"
-xdotool mousemove --window "$wid" 813 357 click 1
-wait_region_change 400x160+600+103 "$menu_title" 10 ||
+xdotool mousemove --window "$wid" 810 380 click 1
+wait_region_change 300x120+650+190 "$menu_title" 10 ||
   fail "the click in fullscreen did not land on the play button"
 xdotool key f
 wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 1200'" ||

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window on a large screen (2560x1440, as many desktops have): it opens
 # at the largest whole multiple of 1200x600 that fits, scales the game's
-# frame by nearest neighbour with black bars, takes clicks through the
-# scaling at any size, and remembers its scale and fullscreen between runs.
+# frame by whole pixels with black bars where they fill the window well,
+# takes clicks through the scaling at any size, and remembers its scale and
+# fullscreen between runs.
 # Usage: window_fit_e2e.sh GAME_BINARY SIM_BINARY ASSET_DIR
 set -uo pipefail
 game=$1
@@ -12,23 +13,10 @@ source "$(dirname "$0")/x_session.sh"
 start_x 2560x1440
 settings="$work/config/zembrolt/settings"
 
-# The RGB pixels of a picture (alpha dropped: the window has none).
-pixels() { convert "$1" -alpha off -depth 8 ppm:- | md5sum; }
-same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
 resize_to() {
   xdotool windowsize "$wid" "$1" "$2"
   wait_for 10 sh -c "[ \"\$(xwininfo -id $wid | awk '/Width:/{w=\$2} /Height:/{h=\$2} END{print w \"x\" h}')\" = $1x$2 ]" ||
     fail "the window did not take $1x$2 ($(window_size))"
-}
-# Waits up to $1 seconds for the window to show exactly picture $2.
-wait_shows() {
-  local end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    shot now
-    same_pixels "$work/now.png" "$2" && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 # --- the runner's main menu, the cursor resting at (5, 5) --------------------
@@ -48,13 +36,19 @@ convert "$work/sim_menu.png" -alpha off -sample 200% -background black \
 wait_shows 20 "$work/expected.png" ||
   fail "the window does not show the runner's frame scaled and letterboxed"
 
-# 1500x900: the frame at 1.25 times, 1500x750, 75 pixels of bar above; the
-# play button's centre (610, 230) is at (762, 362).
+# 1500x900: 1x fills four fifths of the width, so the frame stays 1x, with
+# 150 pixels of bar all round; the play button's centre (610, 230) is at
+# (760, 380).
 resize_to 1500 900
-menu_title=$(settled_region 375x150+562+125 20) || fail "the menu did not show"
-xdotool mousemove --window "$wid" 762 362 click 1
-wait_region_change 375x150+562+125 "$menu_title" 10 ||
-  fail "the click on the scaled play button did not start course 1"
+xdotool mousemove --window "$wid" 155 155
+convert "$work/sim_menu.png" -alpha off -background black -gravity center \
+  -extent 1500x900 "$work/expected.png"
+wait_shows 20 "$work/expected.png" ||
+  fail "the window does not show the runner's frame at 1x in 1500x900"
+menu_title=$(settled_region 300x120+600+190 20) || fail "the menu did not show"
+xdotool mousemove --window "$wid" 760 380 click 1
+wait_region_change 300x120+600+190 "$menu_title" 10 ||
+  fail "the click on the play button did not start course 1"
 xdotool key f
 wait_for 10 sh -c "xwininfo -id $wid | grep -q 'Width: 2560'" ||
   fail "F did not make the window fullscreen ($(window_size))"
@@ -89,4 +83,11 @@ start_game "$game" --scale 1
 [ "$(window_size)" = "1200x600" ] || fail "--scale 1 gave $(window_size)"
 xdotool key Escape
 wait_game_end 10 Escape
+# --- fifth run: --scale 5 is held to the screen, and says so -----------------
+start_game "$game" --scale 5
+[ "$(window_size)" = "2400x1200" ] || fail "--scale 5 gave $(window_size)"
+xdotool key Escape
+wait_game_end 10 Escape
+grep -q '^zembrolt: --scale 5 is larger than the screen (2560x1440 usable): the window opens at 2400x1200$' \
+  "$work/err.txt" || fail "--scale 5 was not told: $(cat "$work/err.txt")"
 echo "PASS: window fit end-to-end"

@@ -45,16 +45,23 @@ wait_for() {
 # Xvfb picks a free display number itself and tells it through a pipe.
 # $1: the screen's size, 1600x900 unless given.
 start_x() {
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1600x900}x24" -nolisten tcp 3>"$work/display" \
     >/dev/null 2>&1 &
-  pids+=($!)
+  x_pids=($!)
   wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
   wait_for 20 xdpyinfo || fail "Xvfb did not start"
   openbox >/dev/null 2>&1 &
-  pids+=($!)
+  x_pids+=($!)
+  pids+=("${x_pids[@]}")
   wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
     fail "openbox did not start"
+}
+# Ends the X server start_x started, for another of another size.
+stop_x() {
+  kill "${x_pids[@]}" 2>/dev/null
+  wait "${x_pids[@]}" 2>/dev/null
 }
 
 # Starts "$@" (the game and its options) in the asset folder $assets, its
@@ -66,10 +73,13 @@ start_game() {
     exec "$@" >"$work/out.txt" 2>"$work/err.txt") &
   game_pid=$!
   pids+=("$game_pid")
-  wait_for 60 xdotool search --onlyvisible --name '^Zembrolt$' ||
+  wait_for 60 xdotool search --onlyvisible --name "$game_title" ||
     fail "no window titled Zembrolt"
-  wid=$(xdotool search --onlyvisible --name '^Zembrolt$' | head -1)
+  wid=$(xdotool search --onlyvisible --name "$game_title" | head -1)
 }
+# The game window's title, muted or not (a message box is "Zembrolt" too,
+# but comes only when the game ends).
+game_title='^Zembrolt( \(muted\))?$'
 
 # Waits up to $1 seconds for the game to end, with exit status 0; $2 says
 # what ended it.
@@ -89,6 +99,29 @@ region() {
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 shot() { import -silent -window "$wid" "$work/$1.png"; }
+# The RGB pixels of a picture (alpha dropped: the window has none).
+pixels() { convert "$1" -alpha off -depth 8 ppm:- | md5sum; }
+same_pixels() { [ "$(pixels "$1")" = "$(pixels "$2")" ]; }
+# Alike but for rounding: no channel of any pixel off by more than 2.
+near_pixels() {
+  local told
+  told=$(compare -metric PAE "$1" "$2" null: 2>&1)
+  [[ $told =~ ^[0-9.e+-]+\ \(([0-9.e+-]+)\)$ ]] || return 1
+  awk -v p="${BASH_REMATCH[1]}" 'BEGIN { exit !(p * 255 <= 2.5) }'
+}
+# Polls up to $1 seconds, a screenshot at a time, until "${@:2}" holds for
+# the screenshot.
+poll_window() {
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    shot now
+    "${@:2}" "$work/now.png" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to $1 seconds for the window to show exactly picture $2.
+wait_shows() { poll_window "$1" same_pixels "$2"; }
 differs() { # region before after: any channel differs by more than 12
   local a=($1) b=($2)
   for i in 0 1 2; do

@@ -40,6 +40,9 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneLineAndStatusTwo) {
       {{"--scale", "-1"},
        "zembrolt: --scale takes a whole number from 1 to 16, not '-1' "
        "(see zembrolt --help)"},
+      {{"--scale", "3\n\x1b[31mRED"},
+       "zembrolt: --scale takes a whole number from 1 to 16, not "
+       "'3\\x0a\\x1b[31mRED' (see zembrolt --help)"},
       {{"--\x1b]0;x\x07"},
        "zembrolt: unknown option '--\\x1b]0;x\\x07' (see zembrolt --help)"},
       {{"--f\xC3\xBCr"},

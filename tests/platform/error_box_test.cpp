@@ -8,8 +8,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zembrolt {
@@ -76,6 +79,40 @@ TEST(ErrorBox, FatalLogIsPassedOnWithTheSameText) {
   EXPECT_EQ(err, "2026/12/16 12:00:00 opening audio at 44100 Hz: none\n");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "2026/12/16 12:00:00 opening audio at 44100 Hz: none\n");
+}
+
+// A stop signal ends the wait for a box; the box's own end does too, and
+// then the signals are SDL's (or whoever's) again.
+TEST(ErrorBox, WaitingForTheBoxEndsOnAStopSignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    std::atomic<bool> release{false};
+    std::atomic<bool> ended{false};
+    struct sigaction before {};
+    sigaction(signal, nullptr, &before);
+    std::thread sender([signal, before] {
+      // Polls until the wait has taken the signal over, then sends it.
+      struct sigaction now {};
+      do {
+        std::this_thread::yield();
+        sigaction(signal, nullptr, &now);
+      } while (now.sa_handler == before.sa_handler);
+      ::kill(::getpid(), signal);
+    });
+    waitUnlessStopped([&] {
+      while (!release) std::this_thread::yield();
+      ended = true;
+    });
+    sender.join();
+    EXPECT_FALSE(ended) << "the wait ended only with the box";
+    struct sigaction after {};
+    sigaction(signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    release = true;
+    while (!ended) std::this_thread::yield();
+  }
+  bool shown = false;
+  waitUnlessStopped([&] { shown = true; });
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -68,12 +68,13 @@ class GamepadTest : public ::testing::Test {
   void TearDown() override {
     session.reset();
     audio.reset();
-    unplug();
+    unplugAll();
     pads.reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
   // A standard pad: every button and axis SDL knows, mapped one to one.
+  // Pads plugged in later are sticks[1], [2]...
   void plug() {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -91,25 +92,33 @@ class GamepadTest : public ::testing::Test {
       }
       return 0;
     };
-    device = SDL_JoystickAttachVirtualEx(&desc);
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
     ASSERT_GE(device, 0) << SDL_GetError();
-    joystick = SDL_JoystickOpen(device);
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
     ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    sticks.push_back(joystick);
     pump();
-    ASSERT_EQ(pads->count(), 1);
+    ASSERT_EQ(pads->count(), static_cast<int>(sticks.size()));
   }
-  void unplug() {
-    if (joystick) SDL_JoystickClose(joystick);
-    joystick = nullptr;
-    if (device >= 0) SDL_JoystickDetachVirtual(device);
-    device = -1;
+  // The pad plugged in as sticks[i].
+  void unplug(std::size_t i = 0) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(sticks[i]);
+    SDL_JoystickClose(sticks[i]);
+    sticks.erase(sticks.begin() + static_cast<std::ptrdiff_t>(i));
+    for (int d = 0; d < SDL_NumJoysticks(); ++d) {
+      if (SDL_JoystickGetDeviceInstanceID(d) == id)
+        SDL_JoystickDetachVirtual(d);
+    }
     pump();
   }
-  void button(SDL_GameControllerButton b, bool down) {
-    SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0);
+  void unplugAll() {
+    while (!sticks.empty()) unplug(sticks.size() - 1);
   }
-  void axis(SDL_GameControllerAxis a, int value) {
-    SDL_JoystickSetVirtualAxis(joystick, a, static_cast<Sint16>(value));
+  void button(SDL_GameControllerButton b, bool down, std::size_t pad = 0) {
+    SDL_JoystickSetVirtualButton(sticks[pad], b, down ? 1 : 0);
+  }
+  void axis(SDL_GameControllerAxis a, int value, std::size_t pad = 0) {
+    SDL_JoystickSetVirtualAxis(sticks[pad], a, static_cast<Sint16>(value));
   }
   void pump() {
     SDL_Event event;
@@ -136,7 +145,7 @@ class GamepadTest : public ::testing::Test {
     EXPECT_TRUE(session->tick(input));
     pads->forgetTaps();
     pads->rumbleAfter(session->outcome().struck, session->outcome().holed);
-    if (joystick) SDL_JoystickRumble(joystick, 0, 0, 0);
+    for (SDL_Joystick* stick : sticks) SDL_JoystickRumble(stick, 0, 0, 0);
     seen.push_back(input);
     return input;
   }
@@ -166,9 +175,8 @@ class GamepadTest : public ::testing::Test {
   std::unique_ptr<SdlAudio> audio;
   std::unique_ptr<Session> session;
   std::unique_ptr<Gamepads> pads;
-  int device = -1;
-  SDL_Joystick* joystick = nullptr;
-  std::vector<TickInput> seen;  // what the game saw, tick by tick
+  std::vector<SDL_Joystick*> sticks;  // the virtual pads plugged in
+  std::vector<TickInput> seen;        // what the game saw, tick by tick
   std::vector<Uint16> rumbles;  // the pulses' strengths, as the pad got them
 };
 
@@ -216,15 +224,20 @@ struct StickCase {
   std::vector<Key> held;
 };
 
-TEST_F(GamepadTest, TheStickHasADeadZone) {
+// The stick through SDL's axis events: pressed beyond one threshold, let
+// go below a lower one.
+TEST_F(GamepadTest, TheStickHoldsArrowsWithHysteresis) {
   plug();
-  const int dz = Gamepads::deadZone;
+  const int press = PadInput::stickPress;
+  const int release = PadInput::stickRelease;
   const StickCase cases[] = {
       {0, 0, {}},
-      {-dz, dz, {}},
-      {-dz - 1, 0, {Key::Left}},
-      {dz + 1, 0, {Key::Right}},
-      {0, -dz - 1, {Key::Up}},
+      {-press, press, {}},
+      {-press - 1, 0, {Key::Left}},
+      {-release, 0, {Key::Left}},
+      {-release + 1, 0, {}},
+      {press + 1, 0, {Key::Right}},
+      {0, -press - 1, {Key::Up}},
       {0, 32767, {Key::Down}},
       {-32768, -32768, {Key::Left, Key::Up}},
   };
@@ -238,6 +251,34 @@ TEST_F(GamepadTest, TheStickHasADeadZone) {
     for (const Key k : c.held) expected.keys[static_cast<int>(k)] = true;
     EXPECT_EQ(input.keys, expected.keys) << c.x << "," << c.y;
   }
+}
+
+// A worn stick wandering near its middle, frame after frame, leaves the
+// menu's focus where it is; a real push moves it one step, however long it
+// wobbles out there.
+TEST_F(GamepadTest, ADriftingStickLeavesTheFocusAlone) {
+  plug();
+  frames(2);
+  tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);  // the pad steers
+  const MenuTarget start = {seen.back().cursorX, seen.back().cursorY};
+  ASSERT_EQ(start, targets().front());
+  const int drift[] = {9000, -12000, 15000, 11000, -15999, 14000, 10001};
+  for (int round = 0; round < 3; ++round) {
+    for (const int v : drift) {
+      axis(SDL_CONTROLLER_AXIS_LEFTX, v);
+      axis(SDL_CONTROLLER_AXIS_LEFTY, -v / 2);
+      frame();
+    }
+  }
+  EXPECT_EQ(pads->focus(), 0);
+  EXPECT_EQ((MenuTarget{seen.back().cursorX, seen.back().cursorY}), start);
+  // Pushed down and a little right, wobbling between the two.
+  for (const int v : {30000, 20000, 31000, 18000, 30000}) {
+    axis(SDL_CONTROLLER_AXIS_LEFTY, v);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 50000 - v);
+    frame();
+  }
+  EXPECT_EQ(pads->focus(), 1);
 }
 
 TEST_F(GamepadTest, FocusVisitsEveryMenuTargetInOrder) {
@@ -297,6 +338,43 @@ TEST_F(GamepadTest, UnpluggingReleasesWhatThePadHeld) {
   const TickInput after = frame();
   EXPECT_EQ(after.keys, TickInput{}.keys);
   EXPECT_EQ(pads->count(), 0);
+}
+
+// Two pads at once: each one's presses and stick are its own, both reach
+// the game, and one pulled out takes only its own along.
+TEST_F(GamepadTest, TwoPadsPlayAtOnceAndUnpluggingOneKeepsTheOther) {
+  plug();
+  plug();
+  startCourseByMouse();
+  button(SDL_CONTROLLER_BUTTON_Y, true, 1);
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -30000, 1);
+  button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 0);
+  pump();
+  button(SDL_CONTROLLER_BUTTON_Y, false, 1);
+  pump();
+  // The first pad goes before the frame: the second's short press of Y and
+  // its stick still reach the tick.
+  unplug(0);
+  const TickInput after = frame();
+  EXPECT_FALSE(after.held(Key::Left));
+  EXPECT_TRUE(after.held(Key::Backslash));
+  EXPECT_TRUE(after.held(Key::Up));
+  EXPECT_EQ(pads->count(), 1);
+  EXPECT_FALSE(frame().held(Key::Backslash));
+  EXPECT_TRUE(seen.back().held(Key::Up));
+}
+
+// X mutes: the window hears of each press; the game sees no key.
+TEST_F(GamepadTest, XIsTheMuteButtonAndNoKey) {
+  plug();
+  startCourseByMouse();
+  button(SDL_CONTROLLER_BUTTON_X, true);
+  EXPECT_EQ(frame().keys, TickInput{}.keys);
+  button(SDL_CONTROLLER_BUTTON_X, false);
+  frame();
+  tap(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(pads->takeMutePresses(), 2);
+  EXPECT_EQ(pads->takeMutePresses(), 0);
 }
 
 // Every tick's input a script gives, in order.
@@ -382,8 +460,8 @@ struct CueCase {
 // A frame's cues reach every pad through SDL: a strike a short pulse, a
 // holed course the longer one, also when struck in the same frame.
 TEST_F(GamepadTest, AFramesCuesPulseThePad) {
-  const double strike = Gamepads::strikeStrength;
-  const double win = Gamepads::winStrength;
+  const double strike = rumbleFor(true, false).strength;
+  const double win = rumbleFor(false, true).strength;
   const CueCase cases[] = {
       {"nothing", false, false, {}},
       {"a strike", true, false, {strike}},
@@ -410,8 +488,8 @@ struct PlayedCase {
 // strike, every holed course (the last one too, which ends on the main
 // menu), and nothing for a course given up with the main menu key.
 TEST_F(GamepadTest, APadRumblesForEveryStrikeAndEveryHoledCourse) {
-  const double strike = Gamepads::strikeStrength;
-  const double win = Gamepads::winStrength;
+  const double strike = rumbleFor(true, false).strength;
+  const double win = rumbleFor(false, true).strength;
   const PlayedCase cases[] = {
       {"course 1 holed", scriptFile("course1_sink.txt"), 2, {strike, win}},
       {"the last course holed",

@@ -6,11 +6,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zembrolt {
 namespace {
@@ -324,6 +326,47 @@ TEST_F(SdlAudioTest, ManyEffectPlayersEachGetAChannel) {
   for (AudioPlayerRef& player : players) EXPECT_TRUE(player->isPlaying());
   players.clear();  // destroying a player closes it
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Muted, every channel (those opened later too) and the music are at
+// volume 0, and the players play on as before: the game sees nothing.
+TEST_F(SdlAudioTest, MutingSilencesEverythingAndPlaysOn) {
+  const auto volumes = [] {
+    std::vector<int> all{Mix_VolumeMusic(-1)};
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
+      all.push_back(Mix_Volume(c, -1));
+    }
+    return all;
+  };
+  const auto allAt = [](const std::vector<int>& all, int volume) {
+    return std::all_of(all.begin(), all.end(),
+                       [volume](int v) { return v == volume; });
+  };
+  AudioPlayerRef music = open(kLong, AudioKind::Music);
+  ASSERT_NE(music, nullptr);
+  music->play();
+  audio_.setMuted(true);
+  std::vector<AudioPlayerRef> effects;
+  for (int i = 0; i < 40; ++i)
+    effects.push_back(open(kShort, AudioKind::Effect));
+  ASSERT_GT(Mix_AllocateChannels(-1), 32) << "no channels were added";
+  EXPECT_TRUE(allAt(volumes(), 0));
+  effects[0]->play();
+  EXPECT_TRUE(effects[0]->isPlaying());
+  EXPECT_TRUE(music->isPlaying());
+  ASSERT_TRUE(secondsUntilEnd(*effects[0]).has_value());
+  audio_.setMuted(false);
+  EXPECT_TRUE(allAt(volumes(), MIX_MAX_VOLUME));
+}
+
+TEST(SdlAudioNoContextTest, MutedBeforeTheContextOpensIsMutedAfter) {
+  useDummyDriverUnlessChosen();
+  SdlAudio audio;
+  audio.setMuted(true);
+  std::string error;
+  ASSERT_TRUE(audio.createContext(44100, error)) << error;
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_Volume(-1, -1), 0);
 }
 
 TEST_F(SdlAudioTest, MusicAndEffectsPlayTogether) {

@@ -3,7 +3,6 @@
 // recording, closed standard descriptors, and scripts at the size cap.
 // Every recording a case leaves behind is replayed by the runner.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "script/script.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/small_disk.h"
 
 namespace zembrolt::script {
 namespace {
@@ -117,31 +118,21 @@ class RecordingSafety : public testing::ScratchFolder {
 // A disk of 16 KB, mounted for the test (root only; skipped elsewhere).
 class FullDisk : public RecordingSafety {
  protected:
-  static constexpr std::size_t diskBytes = 16 << 10;
-
   void SetUp() override {
     RecordingSafety::SetUp();
     disk_ = file("disk");
-    fs::create_directory(disk_);
-    if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=16k") != 0) {
-      GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    }
-    mounted_ = true;
+    small_ = std::make_unique<testing::SmallDisk>(disk_);
+    if (!small_->mounted()) GTEST_SKIP() << small_->why();
   }
   void TearDown() override {
-    if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
+    small_.reset();
     RecordingSafety::TearDown();
   }
   // Empties the disk, then fills it up to `freeBytes`.
-  void leaveFree(std::size_t freeBytes) const {
-    for (const fs::directory_entry& e : fs::directory_iterator(disk_)) {
-      fs::remove(e.path());
-    }
-    writeFile(disk_ / "filler", std::string(diskBytes - freeBytes, 'x'));
-  }
+  void leaveFree(std::size_t freeBytes) const { small_->leaveFree(freeBytes); }
 
   fs::path disk_;
-  bool mounted_ = false;
+  std::unique_ptr<testing::SmallDisk> small_;
 };
 
 // Row: a full disk while recording. The file ends on a whole line, the

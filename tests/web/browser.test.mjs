@@ -3,103 +3,27 @@
 // page run ticks only when asked, so a test knows which tick the canvas
 // shows; the events themselves are the browser's own.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { differingPixels, launchBrowser, readPng, runNative, serve,
-  sourceDir, webBuild } from "./support.mjs";
+import { browserSession, canvasPixels, centre, click, desktop,
+  differingPixels, lastTick, lastTraceLine, pageTrace, pageXY, readPng, rect,
+  noProblem, runNative, saveRecording, sourceDir, state, step, timeout,
+  touch } from "./support.mjs";
 
-const scratch = mkdtempSync(path.join(tmpdir(), "zembrolt-browser-"));
-let browser;
-let site;
-
+let session;
+let scratch;
 before(async () => {
-  site = await serve({ "/": path.join(webBuild, "site"), "/extra/": scratch });
-  browser = await launchBrowser();
+  session = await browserSession();
+  scratch = session.scratch;
 });
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
-
-const timeout = { timeout: 60000 };
+after(() => session?.close());
 
 async function openPage(query, setUp) {
-  const page = await browser.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await setUp(page);
-  await page.goto(`${site.base}index.html${query}`);
-  await page.waitForFunction(
-    () => document.documentElement.dataset.state !== "loading", timeout);
-  assert.notEqual(await state(page), "failed");
+  const page = await session.open(query, setUp);
+  await noProblem(page);
   return page;
-}
-
-const desktop = (width, height) => (page) => page.setViewport({ width, height });
-
-function state(page) {
-  return page.evaluate(() => document.documentElement.dataset.state);
-}
-
-function step(page, ticks) {
-  return page.evaluate((n) => window.zembroltStep(n), ticks);
-}
-
-// Where a game pixel is on the page, however the canvas is scaled.
-async function pageXY(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("screen").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  return [box.left + ((x + 0.5) * box.width) / 1200,
-    box.top + ((y + 0.5) * box.height) / 600];
-}
-
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById("screen").getContext("2d")
-      .getImageData(0, 0, 1200, 600).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  });
-  return Buffer.from(base64, "base64");
-}
-
-function lastTraceLine(trace) {
-  const lines = trace.trim().split("\n");
-  return JSON.parse(lines[lines.length - 1]);
-}
-
-async function pageTrace(page) {
-  return page.evaluate(() => window.zembroltTrace);
-}
-
-// Clicks a game pixel with the mouse: the pointer arrives, then the press.
-async function click(page, x, y) {
-  await page.mouse.move(...(await pageXY(page, x, y)));
-  await step(page, 1);
-  await page.mouse.down();
-  await step(page, 1);
-  await page.mouse.up();
-}
-
-async function saveRecording(page) {
-  const folder = mkdtempSync(path.join(scratch, "download-"));
-  const session = await page.createCDPSession();
-  await session.send("Browser.setDownloadBehavior",
-    { behavior: "allow", downloadPath: folder });
-  await page.click("#save");
-  const file = path.join(folder, "zembrolt-recording.txt");
-  for (let i = 0; i < 600 && !existsSync(file); ++i) {
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  return readFileSync(file, "utf8");
 }
 
 test("menus, a course and a strike: every shown frame is the native runner's", async () => {
@@ -132,7 +56,7 @@ test("menus, a course and a strike: every shown frame is the native runner's", a
   assert.equal(last.shots, 1);
 
   // The page's recording replays in the native runner to the same ticks.
-  const recording = await saveRecording(page);
+  const recording = await saveRecording(page, scratch);
   assert.match(recording, /^# /);
   const file = path.join(scratch, "page_recording.txt");
   writeFileSync(file, recording);
@@ -203,14 +127,12 @@ test("at other window sizes a click on the scaled play button starts course 1", 
     await step(page, 3);
     await click(page, 610, 230);
     await step(page, 30);
-    assert.equal(lastTraceLine(await pageTrace(page)).level, 1, `${width}x${height}`);
+    assert.equal((await lastTick(page)).level, 1, `${width}x${height}`);
     await page.close();
   }
 });
 
 test("on a touch screen the on-screen controls aim and strike", async () => {
-  const touch = (width, height) => (page) => page.setViewport({
-    width, height, isMobile: true, hasTouch: true, isLandscape: width > height });
   const page = await openPage("?step&trace", touch(1000, 520));
   assert.equal(await page.$eval("#touch", (e) => e.hidden), false);
   assert.equal(await page.$eval("#turn", (e) => getComputedStyle(e).display), "none");
@@ -218,22 +140,19 @@ test("on a touch screen the on-screen controls aim and strike", async () => {
   await page.touchscreen.tap(...(await pageXY(page, 610, 230)));
   await step(page, 2);
   await step(page, 30);
-  const start = lastTraceLine(await pageTrace(page));
+  const start = await lastTick(page);
   assert.equal(start.level, 1);
-  const centre = (selector) => page.$eval(selector, (e) => {
-    const r = e.getBoundingClientRect();
-    return [r.left + r.width / 2, r.top + r.height / 2];
-  });
-  await page.touchscreen.touchStart(...(await centre('[data-code="ArrowLeft"]')));
+  const middle = async (selector) => centre(await rect(page, selector));
+  await page.touchscreen.touchStart(...(await middle('[data-code="ArrowLeft"]')));
   await step(page, 20);
   await page.touchscreen.touchEnd();
   await step(page, 1);
-  const aimed = lastTraceLine(await pageTrace(page));
+  const aimed = await lastTick(page);
   assert.notEqual(aimed.angle, start.angle);
-  await page.touchscreen.tap(...(await centre('[data-code="Space"]')));
+  await page.touchscreen.tap(...(await middle('[data-code="Space"]')));
   await step(page, 2);
   await step(page, 20);
-  const struck = lastTraceLine(await pageTrace(page));
+  const struck = await lastTick(page);
   assert.equal(struck.shots, 1);
   assert.ok(struck.vx !== 0 || struck.vy !== 0, "the ball flies");
   await page.close();
@@ -266,7 +185,7 @@ test("Escape ends the game with the end screen, whose button starts again", asyn
   assert.equal(await state(page), "running");
   assert.equal(await page.$eval("#end", (e) => e.hidden), true);
   assert.equal(await step(page, 5), 5, "a fresh game from tick 1");
-  assert.equal(lastTraceLine(await pageTrace(page)).menu, true);
+  assert.equal((await lastTick(page)).menu, true);
   await page.close();
 });
 
@@ -283,7 +202,7 @@ test("F switches fullscreen on and off through the Fullscreen API", async () => 
     await page.waitForFunction((w) => (document.fullscreenElement !== null) === w,
       timeout, want);
   }
-  const last = lastTraceLine(await pageTrace(page));
+  const last = await lastTick(page);
   assert.equal(last.menu, true, "F only switches the view; the game goes on");
   assert.deepEqual(await page.$eval("#screen", (c) => [c.width, c.height]), [1200, 600]);
   await page.close();

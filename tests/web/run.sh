@@ -2,13 +2,17 @@
 # run.sh TEST.mjs: one of the browser build's node tests. Skips (status 77)
 # only where emscripten or chromium is missing; with both, a missing build
 # or test driver is a failure (scripts/web.sh --test-driver makes them).
+# page_rules.test.mjs (the page's scale, layout and switches) needs node
+# alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+run() { exec node --test --test-reporter=spec "$here/$1"; }
+[ "$1" = page_rules.test.mjs ] && run "$1"
 if ! command -v em++ >/dev/null; then
   echo "SKIP: no emscripten on this machine (scripts/web.sh installs it)"
   exit 77
 fi
-if [ "$1" = browser.test.mjs ] && [ ! -x "${ZEMBROLT_CHROMIUM:-/usr/bin/chromium}" ]; then
+if [ "$1" != node_runner.test.mjs ] && [ ! -x "${ZEMBROLT_CHROMIUM:-/usr/bin/chromium}" ]; then
   echo "SKIP: no chromium on this machine (scripts/web.sh installs it)"
   exit 77
 fi
@@ -19,4 +23,4 @@ if [ ! -d "$here/node_modules/puppeteer-core" ]; then
   echo "missing the test driver: run scripts/web.sh --test-driver" >&2
   exit 1
 fi
-exec node --test --test-reporter=spec "$here/$1"
+run "$1"

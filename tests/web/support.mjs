@@ -1,9 +1,12 @@
 // What the browser build's tests share: where things are, a static web
 // server on 127.0.0.1, Debian's headless chromium, the native runner, and
 // PNG pictures read back into RGBA.
+import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
+import { createReadStream, existsSync, mkdtempSync, readFileSync, rmSync,
+  statSync } from "node:fs";
 import { createServer } from "node:http";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { inflateSync } from "node:zlib";
 
@@ -16,7 +19,8 @@ export const chromium = process.env.ZEMBROLT_CHROMIUM || "/usr/bin/chromium";
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
   ".wasm": "application/wasm", ".mp3": "audio/mpeg", ".txt": "text/plain",
-  ".data": "application/octet-stream",
+  ".data": "application/octet-stream", ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves `roots` ({"/": dir, "/extra/": dir}); resolves to its base URL.
@@ -44,6 +48,132 @@ export function serve(roots) {
       resolve({ server, base: `http://127.0.0.1:${server.address().port}/` });
     });
   });
+}
+
+// A test file's browser: the site and a scratch folder served (the
+// scratch folder as /extra/, the page's script modules as they are in the
+// source as /page-source/), chromium, and the page helpers below.
+export async function browserSession() {
+  const scratch = mkdtempSync(path.join(tmpdir(), "zembrolt-browser-"));
+  const site = await serve({ "/": path.join(webBuild, "site"), "/extra/": scratch,
+    "/page-source/": path.join(sourceDir, "src", "web", "page") });
+  const browser = await launchBrowser();
+  return {
+    scratch, site, browser,
+    // A new page at index.html?query, `setUp` run first (its viewport),
+    // once the game has loaded or failed.
+    async open(query, setUp, context = browser) {
+      const page = await context.newPage();
+      page.on("pageerror", (e) => console.error("page error:", e.message));
+      await setUp(page);
+      await page.goto(`${site.base}index.html${query}`);
+      await page.waitForFunction(
+        () => document.documentElement.dataset.state !== "loading", timeout);
+      return page;
+    },
+    async close() {
+      await browser.close();
+      site.server.close();
+      rmSync(scratch, { recursive: true, force: true });
+    },
+  };
+}
+
+export const timeout = { timeout: 60000 };
+
+export const desktop = (width, height) => (page) => page.setViewport({ width, height });
+export const touch = (width, height) => (page) => page.setViewport({
+  width, height, isMobile: true, hasTouch: true, isLandscape: width > height });
+
+export function state(page) {
+  return page.evaluate(() => document.documentElement.dataset.state);
+}
+
+// The page loaded and shows no problem.
+export async function noProblem(page) {
+  assert.notEqual(await state(page), "error",
+    await page.$eval("#problem-text", (e) => e.textContent));
+}
+
+export function step(page, ticks) {
+  return page.evaluate((n) => window.zembroltStep(n), ticks);
+}
+
+// A page element's rectangle in CSS pixels.
+export function rect(page, selector) {
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+}
+
+export const centre = (r) => [r.left + r.width / 2, r.top + r.height / 2];
+
+// Where a game pixel is on the page, however the picture is scaled.
+export async function pageXY(page, x, y) {
+  const box = await rect(page, "#frame");
+  return [box.left + ((x + 0.5) * box.width) / 1200,
+    box.top + ((y + 0.5) * box.height) / 600];
+}
+
+// The game's screen as the page shows it: 1200x600 RGBA.
+export async function canvasPixels(page, selector = "#screen") {
+  const base64 = await page.evaluate((s) => {
+    const canvas = document.querySelector(s);
+    const data = canvas.getContext("2d")
+      .getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }, selector);
+  return Buffer.from(base64, "base64");
+}
+
+export function lastTraceLine(trace) {
+  const lines = trace.trim().split("\n");
+  return JSON.parse(lines[lines.length - 1]);
+}
+
+export async function pageTrace(page) {
+  return page.evaluate(() => window.zembroltTrace);
+}
+
+export async function lastTick(page) {
+  return lastTraceLine(await pageTrace(page));
+}
+
+// Clicks a game pixel with the mouse: the pointer arrives, then the press.
+export async function click(page, x, y) {
+  await page.mouse.move(...(await pageXY(page, x, y)));
+  await step(page, 1);
+  await page.mouse.down();
+  await step(page, 1);
+  await page.mouse.up();
+}
+
+// Clicks "Save recording" and reads what the browser downloaded.
+export async function saveRecording(page, scratch) {
+  const folder = mkdtempSync(path.join(scratch, "download-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior",
+    { behavior: "allow", downloadPath: folder });
+  await page.click("#save");
+  const file = path.join(folder, "zembrolt-recording.txt");
+  await until(() => existsSync(file));
+  return readFileSync(file, "latin1");
+}
+
+// Polls `check` every 50 ms until it answers something true, and answers
+// that; fails after a minute.
+export async function until(check, what = "a condition") {
+  for (let i = 0; i < 1200; ++i) {
+    const answer = await check();
+    if (answer) return answer;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`timed out waiting for ${what}`);
 }
 
 export async function launchBrowser() {
