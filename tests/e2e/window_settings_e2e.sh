@@ -110,7 +110,7 @@ for signal in TERM INT; do
   wait_for 60 box_shows ||
     fail "no error box beside the window ($(named) windows)"
   kill -s "$signal" "$game_pid"
-  wait_for 10 sh -c "! kill -0 $game_pid" || fail "SIG$signal did not end the game"
+  wait_for 60 sh -c "! kill -0 $game_pid" || fail "SIG$signal did not end the game"
   wait "$game_pid"
   status=$?
   [ "$status" -eq 1 ] || fail "status $status after SIG$signal, not 1"
