@@ -6,6 +6,10 @@
 
 namespace zembrolt {
 
+// What a file of this st_mode is, when it is not a regular file: "a
+// folder", "a FIFO", "a socket", "a device"; "" for a regular file.
+std::string kindInWords(unsigned mode);
+
 // "" when nothing is at `path` or it is a regular file (or a link to one);
 // otherwise what it is: "a folder", "a dangling link", "a FIFO", "a socket",
 // "a device".

@@ -4,6 +4,14 @@
 
 namespace zembrolt {
 
+std::string kindInWords(unsigned mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
 std::string otherThanFile(const std::string& path) {
   struct stat target {};
   if (stat(path.c_str(), &target) != 0) {
@@ -12,11 +20,7 @@ std::string otherThanFile(const std::string& path) {
         lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
     return dangling ? "a dangling link" : "";
   }
-  if (S_ISREG(target.st_mode)) return "";
-  if (S_ISDIR(target.st_mode)) return "a folder";
-  if (S_ISFIFO(target.st_mode)) return "a FIFO";
-  if (S_ISSOCK(target.st_mode)) return "a socket";
-  return "a device";
+  return kindInWords(target.st_mode);
 }
 
 }  // namespace zembrolt

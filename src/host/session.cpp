@@ -22,6 +22,9 @@ class Session::Lookups final : public Catalogue {
     return session_.parts_.audio.canPlay(path, kind, error);
   }
   bool musicPlaying() const override { return session_.sounds_.musicPlaying(); }
+  const EndlessHole* endlessHole(int number) const override {
+    return session_.holes().hole(number);
+  }
 
  private:
   Session& session_;
@@ -31,6 +34,12 @@ Session::Session(SessionParts parts)
     : parts_(std::move(parts)), sounds_(parts_.audio) {}
 
 Session::~Session() = default;
+
+bool Session::setEndlessProgress(const EndlessProgress& progress) {
+  if (ticked_) return false;
+  state_.endless.progress = progress;
+  return true;
+}
 
 bool Session::start() {
   if (ended_) return false;
@@ -51,11 +60,42 @@ bool Session::start() {
 bool Session::tick(const TickInput& input) {
   if (!started_ && !start()) return false;
   if (ended_) return false;
+  ticked_ = true;
   if (parts_.clearScreen) parts_.clearScreen();
-  outcome_ = step(state_, input, Lookups(*this));
-  if (!follow(outcome_)) return false;
+  if (run(waitingFor_ != 0 ? waitingInput_ : input)) {
+    if (!follow(outcome_)) return false;
+    prepareNextHole();
+  }
   draw(state_, parts_.screen);
   return true;
+}
+
+// The tick runs on a copy, kept only when no hole was missing.
+bool Session::run(const TickInput& input) {
+  GameState next = state_;
+  TickOutcome outcome = step(next, input, Lookups(*this));
+  waitingFor_ = outcome.waitingForHole;
+  if (waitingFor_ != 0) {
+    waitingInput_ = input;
+    outcome_ = TickOutcome{};
+    outcome_.waitingForHole = waitingFor_;
+    holes().prepare(waitingFor_);
+    return false;
+  }
+  state_ = std::move(next);
+  outcome_ = std::move(outcome);
+  lastInput_ = input;
+  return true;
+}
+
+// On the endless screen the game next needs the hole after this one; on
+// any other, the player's current hole (when Endless is chosen).
+void Session::prepareNextHole() {
+  const int hole = state_.endless.progress.hole +
+                   (state_.screen.shown == ScreenId::endless ? 1 : 0);
+  if (hole == prepared_) return;
+  prepared_ = hole;
+  holes().prepare(hole);
 }
 
 bool Session::apply(const std::function<void(Tick&)>& change) {
