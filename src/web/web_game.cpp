@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "script/endless_progress_text.h"
 #include "script/script.h"
 #include "trace/trace_format.h"
 
@@ -46,6 +47,7 @@ bool WebGame::start(std::string& error) {
                      .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
                      .toggleFullscreen = toggleFullscreen_});
   }
+  startProgress_ = session_->state().endless.progress;
   if (!session_->start()) stop();
   return true;
 }
@@ -131,7 +133,8 @@ void WebGame::present() {
 std::string WebGame::recording(std::string_view version,
                                std::string_view date) {
   recorded_ += recorder_.take(true);
-  return script::recordingHeader(version, date) + recorded_;
+  return script::recordingHeader(version, date) +
+         script::progressComment(startProgress_) + recorded_;
 }
 
 const std::uint8_t* WebGame::pixels() {
