@@ -9,6 +9,8 @@
 #            audio of headless hosts;
 #   script - scripts of held input and the game's recordings;
 #   trace  - the runner's and the page's trace of every tick;
+#   endless - the endless holes proven: the search for sinking shots run
+#            on copies of the game's state, the proof as a script;
 #   host   - what every host shares: the session, the frame step and its
 #            pacing, the input latch, the replay rules, the command line,
 #            the way out of the process, the pads' logic, the picture's fit
@@ -65,17 +67,19 @@ if(EMSCRIPTEN)
   set(recorder "")
 endif()
 zembrolt_floor(script
-  line_writes.cpp os_files_${os}.cpp ${recorder} replay_source.cpp script.cpp
-  script_writer.cpp utf8.cpp
+  endless_progress_text.cpp line_writes.cpp os_files_${os}.cpp ${recorder}
+  replay_source.cpp script.cpp script_writer.cpp utf8.cpp
   LINKS zembrolt_game Threads::Threads)
 
-zembrolt_floor(trace shortest_number.cpp trace_format.cpp
+zembrolt_floor(trace hole_dump.cpp shortest_number.cpp trace_format.cpp
   LINKS zembrolt_game zembrolt_script)
+
+zembrolt_floor(endless lab.cpp prove.cpp LINKS zembrolt_game zembrolt_script)
 
 zembrolt_floor(host
   clock_${os}.cpp command_line.cpp config_folder_${os}.cpp file_kind.cpp
   file_kind_${os}.cpp frame_pacer.cpp frame_step.cpp game_output.cpp
-  game_sounds.cpp input_latch.cpp pad_input.cpp picture_fit.cpp
-  process_exit.cpp replay_run.cpp session.cpp standard_streams_${os}.cpp
-  whole_file_${os}.cpp
-  LINKS zembrolt_game zembrolt_sound zembrolt_script)
+  game_sounds.cpp hole_source.cpp input_latch.cpp pad_input.cpp
+  picture_fit.cpp process_exit.cpp progress_file.cpp replay_run.cpp
+  session.cpp standard_streams_${os}.cpp whole_file_${os}.cpp
+  LINKS zembrolt_game zembrolt_sound zembrolt_script zembrolt_endless)

@@ -2,6 +2,8 @@
 
 namespace zembrolt {
 
+const EndlessHole* Catalogue::endlessHole(int) const { return nullptr; }
+
 FrozenCatalogue::FrozenCatalogue(const PictureCatalogue& pictures) {
   for (std::size_t id = 0; id < pictures_.size(); ++id) {
     pictures_[id] = pictures.picture(static_cast<PictureId>(id));

@@ -1,14 +1,15 @@
 // What the game may learn from the world outside while a tick runs, handed
 // to the step by the host and only read: whether a picture file decodes
-// (and its size), whether a sound file can be played, and whether the
-// music still plays. Everything else the step knows is in the state and
-// the tick's input.
+// (and its size), whether a sound file can be played, whether the music
+// still plays, and the endless holes proven so far. Everything else the
+// step knows is in the state and the tick's input.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
+#include "game/endless_holes.h"
 #include "game/pictures.h"
 
 namespace zembrolt {
@@ -38,6 +39,10 @@ class Catalogue : public PictureCatalogue {
                      std::string& error) const = 0;
   // Whether the music started last is still playing.
   virtual bool musicPlaying() const = 0;
+  // Endless hole `number`, proven, or nothing while it is not ready (the
+  // tick that asks then waits for it: TickOutcome::waitingForHole). The
+  // hole stays valid until the tick ends. None by default.
+  virtual const EndlessHole* endlessHole(int number) const;
 };
 
 // A catalogue for running the game away from its host (a search on copies

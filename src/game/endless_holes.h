@@ -3,6 +3,8 @@
 // is the same on every machine, in the browser and in the runner.
 #pragma once
 
+#include <string>
+
 #include "game/courses.h"
 
 namespace zembrolt {
@@ -20,5 +22,16 @@ int endlessLook(int hole);
 // with the hole's number. A candidate that no search sinks is passed over
 // for the next attempt.
 CourseDesign endlessCandidate(int hole, int attempt);
+
+// A hole proven sinkable, as the catalogue hands it to the game.
+struct EndlessHole {
+  int number = 0;
+  int attempt = 0;  // the candidate kept: those before it had no proof
+  CourseDesign design;
+  int par = 0;  // the proof's shots
+  // The proof as a runner script from tick 1: open the drop-down menu,
+  // click Endless, then the shots.
+  std::string proof;
+};
 
 }  // namespace zembrolt

@@ -46,6 +46,7 @@ struct TraceState {
   long long decos = 0;
   long long song = 0;
   std::string slot;
+  long long hole = 0;  // the endless hole's number; 0 off the endless screen
   bool operator==(const TraceState&) const = default;
 };
 TraceState traceState(const GameState& state);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/ball.h"
+#include "game/endless_progress.h"
 #include "game/graphic_slots.h"
 #include "game/level.h"
 #include "game/music.h"
@@ -22,6 +23,7 @@ struct GameState {
   playerBall player;
   GraphicSlots slots;
   MusicState music;
+  EndlessState endless;
   bool operator==(const GameState&) const = default;
 };
 

@@ -19,7 +19,8 @@ inline constexpr int playCircleRadius = 110;
 inline constexpr Area menuButtonPicture{1140, 10, 1200, 100};
 inline constexpr Area menuButtonHit{1140, 10, 1170, 50};
 
-// The drop-down menu: options 1..3 (controls, levels, quit) stacked down.
+// The drop-down menu: options 1..4 (controls, levels, quit, endless)
+// stacked down.
 inline constexpr int optionLeft = 1000;
 inline constexpr int optionPictureRight = 1180;
 inline constexpr int optionHitRight = 1190;

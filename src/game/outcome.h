@@ -77,6 +77,13 @@ struct TickOutcome {
   bool struck = false;
   bool holed = false;
   MenuTargets targets;
+  // Endless: the hole the tick needed and the catalogue did not have yet.
+  // The tick is not done: the host keeps nothing of it and runs it again,
+  // on the same input, once the hole is ready. 0: none was missing.
+  int waitingForHole = 0;
+  // Endless: a hole was sunk and the progress moved on; a host that keeps
+  // the player's progress saves it now.
+  bool progressChanged = false;
   bool operator==(const TickOutcome&) const = default;
 };
 

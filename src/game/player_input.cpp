@@ -71,7 +71,7 @@ void handleInput(Tick& t, const TickInput& input) {
   playerBall& p = t.state.player;
   if (p.isGrounded && p.horisonatalSpeed == 0) handleAim(t, p, input);
   if (hitKeyDown(keyNextTrack, p, input)) audioNextSong(t);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   if (hitKeyDown(keyFullscreenToggle, p, input)) {
     t.outcome.toggleFullscreen = true;
   }

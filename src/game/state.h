@@ -13,6 +13,7 @@ enum class ScreenId : std::uint8_t {
   controls,
   levelSelect,
   course,
+  endless,  // the endless holes, one after another
 };
 
 struct ScreenState {
@@ -22,9 +23,9 @@ struct ScreenState {
   // Cursor in screen pixels, stored at the start of every tick.
   int x_pos = 0;
   int y_pos = 0;
-  // Shots on the current course; -1 hides the counter.
+  // Shots on the current course or endless hole; -1 hides the counter.
   int shotsTaken = 0;
-  // 1 to 5 on a course, 0 on the menu screens.
+  // 1 to 5 on a course, 6 on the endless screen, 0 on the menu screens.
   int level_num = 0;
   // Whether the left button was held when a hit area last looked at it;
   // one memory for every area, so a press counts once.

@@ -20,9 +20,9 @@ namespace {
 // only on the screens its flags name.
 void check_button_clicks(Tick& t, const TickInput& input) {
   mainMenuClicks(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   backAreaClick(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   levelTileClicks(t, input);
 }
 
@@ -34,15 +34,15 @@ void runTick(Tick& t, const TickInput& input) {
   if (s.screen.levelIsInstantiating) {
     Instantiate(t, 100, 100);
     set_main_menu(t);
-    if (t.ended()) return;
+    if (t.stopped()) return;
     s.screen.levelIsInstantiating = false;
   }
   check_button_clicks(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   check_pressed_keys(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   handleInput(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   keepMusicPlaying(t);
   applyNaturalForces(t, s.player);
   move(t, s.player);
@@ -56,7 +56,7 @@ TickOutcome startUp(GameState& state, const Catalogue& catalogue) {
   TickOutcome outcome;
   Tick t{state, catalogue, outcome};
   startAudio(t);
-  if (!t.ended()) prefetchGraphics(t);
+  if (!t.stopped()) prefetchGraphics(t);
   return outcome;
 }
 
@@ -65,7 +65,7 @@ TickOutcome step(GameState& state, const TickInput& input,
   TickOutcome outcome;
   Tick t{state, catalogue, outcome};
   runTick(t, input);
-  if (!t.ended()) outcome.targets = menuTargets(state);
+  if (!t.stopped()) outcome.targets = menuTargets(state);
   return outcome;
 }
 

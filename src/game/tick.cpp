@@ -7,15 +7,15 @@
 namespace zembrolt {
 
 void Tick::end(int status) {
-  if (!ended()) outcome.end = GameEnd{status, ""};
+  if (!stopped()) outcome.end = GameEnd{status, ""};
 }
 
 void Tick::fatal(const std::string& error) {
-  if (!ended()) outcome.end = GameEnd{1, error};
+  if (!stopped()) outcome.end = GameEnd{1, error};
 }
 
 void Tick::say(const char* format, ...) {
-  if (ended()) return;
+  if (stopped()) return;
   std::va_list args;
   va_start(args, format);
   std::va_list again;
@@ -33,7 +33,7 @@ void Tick::say(const char* format, ...) {
 }
 
 void Tick::sound(SoundCue cue) {
-  if (!ended()) outcome.sounds.push_back(std::move(cue));
+  if (!stopped()) outcome.sounds.push_back(std::move(cue));
 }
 
 }  // namespace zembrolt

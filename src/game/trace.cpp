@@ -19,6 +19,7 @@ TraceState traceState(const GameState& s) {
   t.decos = s.lvl.num_of_uninteractable_image();
   t.song = s.music.selectedSong;
   t.slot = s.music.songPaths.empty() ? "" : s.music.songPaths[0];
+  if (s.screen.shown == ScreenId::endless) t.hole = s.endless.progress.hole;
   return t;
 }
 

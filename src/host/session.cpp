@@ -25,6 +25,13 @@ class Session::Lookups final : public Catalogue {
     return session_.parts_.audio.canPlay(path, kind, error);
   }
   bool musicPlaying() const override { return session_.sounds_.musicPlaying(); }
+  const EndlessHole* endlessHole(int number) const override {
+    const EndlessHole* hole = session_.holes().hole(number);
+    // A tick run on the game itself must never wait: a hole it was not
+    // expected to need is proven on the spot.
+    if (!hole && session_.inPlace_) hole = session_.ownHoles_.hole(number);
+    return hole;
+  }
 
  private:
   Session& session_;
@@ -34,6 +41,12 @@ Session::Session(SessionParts parts)
     : parts_(std::move(parts)), sounds_(parts_.audio) {}
 
 Session::~Session() = default;
+
+bool Session::setEndlessProgress(const EndlessProgress& progress) {
+  if (ticked_) return false;
+  state_.endless.progress = progress;
+  return true;
+}
 
 bool Session::start() {
   if (ended_) return false;
@@ -54,11 +67,63 @@ bool Session::start() {
 bool Session::tick(const TickInput& input) {
   if (!started_ && !start()) return false;
   if (ended_) return false;
+  ticked_ = true;
   if (parts_.clearScreen) parts_.clearScreen();
-  outcome_ = step(state_, input, Lookups(*this));
-  if (!follow(outcome_)) return false;
+  if (run(waitingFor_ != 0 ? waitingInput_ : input)) {
+    if (!follow(outcome_)) return false;
+    prepareNextHole();
+  }
   draw(state_, parts_.screen);
   return true;
+}
+
+// The tick runs on a copy, kept only when no hole was missing.
+bool Session::run(const TickInput& input) {
+  if (!mayWait()) {
+    inPlace_ = true;
+    outcome_ = step(state_, input, Lookups(*this));
+    inPlace_ = false;
+    waitingFor_ = 0;
+    lastInput_ = input;
+    return true;
+  }
+  GameState next = state_;
+  TickOutcome outcome = step(next, input, Lookups(*this));
+  waitingFor_ = outcome.waitingForHole;
+  if (waitingFor_ != 0) {
+    waitingInput_ = input;
+    outcome_ = TickOutcome{};
+    outcome_.waitingForHole = waitingFor_;
+    holes().prepare(waitingFor_);
+    return false;
+  }
+  state_ = std::move(next);
+  outcome_ = std::move(outcome);
+  lastInput_ = input;
+  return true;
+}
+
+// On the endless screen the game next needs the hole after this one; on
+// any other, the player's current hole (when Endless is chosen).
+int Session::nextHole() const {
+  return state_.endless.progress.hole +
+         (state_.screen.shown == ScreenId::endless ? 1 : 0);
+}
+
+// Only the main menu (its Endless option) and the endless screen (a hole
+// sunk) ever ask for a hole, and only for the next one. Copying the game
+// for every tick would cost more than the tick on a long-hovered menu.
+bool Session::mayWait() {
+  const ScreenId shown = state_.screen.shown;
+  if (shown != ScreenId::mainMenu && shown != ScreenId::endless) return false;
+  return !holes().ready(nextHole());
+}
+
+void Session::prepareNextHole() {
+  const int hole = nextHole();
+  if (hole == prepared_) return;
+  prepared_ = hole;
+  holes().prepare(hole);
 }
 
 bool Session::apply(const std::function<void(Tick&)>& change) {
@@ -77,7 +142,8 @@ bool Session::follow(const TickOutcome& outcome) {
   if (outcome.end) {
     ended_ = true;
     status_ = outcome.end->status;
-    if (!outcome.end->fatal.empty()) out.printError(fatalLine(outcome.end->fatal));
+    if (!outcome.end->fatal.empty())
+      out.printError(fatalLine(outcome.end->fatal));
     return false;
   }
   std::string error;

@@ -113,6 +113,11 @@ std::string formatTraceLine(std::int64_t tick, const TraceState& state) {
   appendInt(out, state.song);
   appendKey(out, "slot");
   out += jsonString(state.slot);
+  // Only on the endless screen, so every other line stays as it was.
+  if (state.hole != 0) {
+    appendKey(out, "hole");
+    appendInt(out, state.hole);
+  }
   out += "}";
   return out;
 }

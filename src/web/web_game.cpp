@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "script/endless_progress_text.h"
 #include "script/script.h"
 #include "trace/trace_format.h"
 
@@ -48,6 +49,7 @@ bool WebGame::start(std::string& error) {
             .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
             .toggleFullscreen = toggleFullscreen_});
   }
+  startProgress_ = session_->state().endless.progress;
   if (!session_->start()) stop();
   return true;
 }
@@ -174,7 +176,8 @@ void WebGame::present() {
 std::string WebGame::recording(std::string_view version,
                                std::string_view date) {
   recorded_ += recorder_.take(true);
-  return script::recordingHeader(version, date) + recorded_;
+  return script::recordingHeader(version, date) +
+         script::progressComment(startProgress_) + recorded_;
 }
 
 const std::uint8_t* WebGame::pixels() {

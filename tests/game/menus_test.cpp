@@ -93,7 +93,7 @@ TEST_P(MenuButtonAreaTest, HoverOpensTheDropDownMenuOnlyInsideTheButton) {
   releaseAt(spot());
   const bool opened = GetParam().answer == 1;
   EXPECT_EQ(game.mainMenu.is_menu_oppened, opened);
-  EXPECT_EQ(decorations() - before, opened ? 6 : 0);
+  EXPECT_EQ(decorations() - before, opened ? 8 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, MenuButtonAreaTest,
@@ -213,17 +213,16 @@ TEST_F(MenuTest, PressElsewhereThenSlideOntoTheButtonClicksIt) {
 // answer: the decorations appended per tick while the cursor rests there
 // with the drop-down menu open.
 const HitCase hoverCases[] = {
-    {"MenuButton", menuButtonSpot.x, menuButtonSpot.y, 6},
-    {"Option1", option1Spot.x, option1Spot.y, 3},
-    {"Option2", option2Spot.x, option2Spot.y, 2},
-    {"Option3", option3Spot.x, option3Spot.y, 2},
-    {"BelowTheOptions", dropDownBelowOptionsSpot.x, dropDownBelowOptionsSpot.y,
-     2},
+    {"MenuButton", menuButtonSpot.x, menuButtonSpot.y, 8},
+    {"Option1", option1Spot.x, option1Spot.y, 4},
+    {"Option2", option2Spot.x, option2Spot.y, 3},
+    {"Option3", option3Spot.x, option3Spot.y, 3},
+    {"Option4", option4Spot.x, option4Spot.y, 3},
     {"Elsewhere", nowhereSpot.x, nowhereSpot.y, 0},
-    // Still in the option column, so the menu stays open: the three
+    // Still in the option column, so the menu stays open: the four
     // options are appended as not selected (option 1's own test still asks
     // for the drop-down area).
-    {"AboveTheDropDownArea", 1100, 30, 3},
+    {"AboveTheDropDownArea", 1100, 30, 4},
     {"LeftOfTheColumn", 990, 30, 0},
 };
 
@@ -453,14 +452,14 @@ TEST_F(MenuTest, ReturningFromAPageFindsTheDropDownMenuStillOpen) {
   openLevelSelect();
   pressAt(backAreaSpot);
   ASSERT_TRUE(game.mainMenu.is_main_menu);
-  // Inside the drop-down area options 2 and 3 answer at once.
+  // Inside the drop-down area options 2 to 4 answer at once.
   releaseAt(option2Spot);
   const auto before = decorations();
   releaseAt(option2Spot);
-  EXPECT_EQ(decorations() - before, 2);
+  EXPECT_EQ(decorations() - before, 3);
   const auto next = decorations();
   releaseAt(option1Spot);
-  EXPECT_EQ(decorations() - next, 3);
+  EXPECT_EQ(decorations() - next, 4);
 }
 
 class LongHoverTest : public MenuTest {

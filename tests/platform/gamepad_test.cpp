@@ -291,13 +291,14 @@ TEST_F(GamepadTest, FocusVisitsEveryMenuTargetInOrder) {
     return MenuTarget{seen.back().cursorX, seen.back().cursorY};
   };
   // The main menu: play, the menu button (its hover opens the drop-down),
-  // the three options, round to play again; up goes back.
+  // the four options, round to play again; up goes back.
   const std::vector<MenuTarget> mainOrder = {
       {layout::playCircleX, layout::playCircleY},
       centre(layout::menuButtonHit),
       centre(layout::optionHit(1)),
       centre(layout::optionHit(2)),
       centre(layout::optionHit(3)),
+      centre(layout::optionHit(4)),
       {layout::playCircleX, layout::playCircleY}};
   tap(SDL_CONTROLLER_BUTTON_A);  // takes the focus: play... and clicks it
   // Back on the menu with B (key 1), the focus still on play.

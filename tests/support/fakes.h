@@ -45,6 +45,12 @@ class FakeCatalogue final : public Catalogue {
   bool sound(const std::string& path, SoundKind kind,
              std::string& error) const override;
   bool musicPlaying() const override { return music; }
+  // The endless holes ready, by number; any other is not ready yet.
+  std::map<int, EndlessHole> holes;
+  const EndlessHole* endlessHole(int number) const override {
+    const auto found = holes.find(number);
+    return found == holes.end() ? nullptr : &found->second;
+  }
 };
 
 // One drawing: what was drawn ("solid" for a rectangle of one colour, else

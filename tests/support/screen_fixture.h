@@ -33,7 +33,7 @@ inline constexpr Spot menuButtonSpot{1150, 30};
 inline constexpr Spot option1Spot{1100, 90};
 inline constexpr Spot option2Spot{1100, 150};
 inline constexpr Spot option3Spot{1100, 210};
-inline constexpr Spot dropDownBelowOptionsSpot{1100, 270};
+inline constexpr Spot option4Spot{1100, 270};
 inline constexpr Spot playButtonSpot{610, 230};
 // Inside the back area, outside the menu button.
 inline constexpr Spot backAreaSpot{1175, 45};

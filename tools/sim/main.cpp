@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "endless/prove.h"
 #include "game/game.h"
 #include "host/process_exit.h"
+#include "host/progress_file.h"
 #include "host/session.h"
 #include "outputs.h"
 #include "screen/software_platform.h"
 #include "sim/sim_script.h"
-#include "trace/trace_format.h"
+#include "script/endless_progress_text.h"
 #include "script/script_writer.h"
+#include "trace/hole_dump.h"
+#include "trace/trace_format.h"
 #include "sound/null_audio.h"
 #include "stop_signals.h"
 
@@ -50,11 +54,54 @@ int finishOutputs(int status) {
   return status;
 }
 
+// --dump: hole N proven, as JSON. Status 0, or 1 with one line.
+int dumpHole(const sim::Options& options) {
+  const int number = options.endlessHole != 0 ? options.endlessHole : 1;
+  std::string text;
+  try {
+    text = trace::dumpEndlessHole(endless::proveHole(number));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zembrolt-sim: %s\n", e.what());
+    return 1;
+  }
+  sim::TraceOutput out;
+  std::string error;
+  if (!out.open(options.dumpPath, error) || !out.write(text, error) ||
+      !out.close(error) || !sim::flushStandardOutput(error)) {
+    std::fprintf(stderr, "zembrolt-sim: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// Where endless starts: a recording's own progress, else --endless-hole's
+// hole, else --progress's file, else hole 1. A recording with its own
+// progress takes neither option: its replay starts where it did.
+bool startingProgress(const sim::Options& options, const sim::ScriptText& script,
+                      EndlessProgress& progress, std::string& error) {
+  std::string note;
+  if (script::hasProgressComment(script.text)) {
+    if (options.endlessHole != 0 || !options.progressPath.empty()) {
+      error = "SCRIPT starts from its own endless progress: no --endless-hole "
+              "or --progress with it";
+      return false;
+    }
+    progress = script::recordingProgress(script.text, note);
+  } else if (options.endlessHole != 0) {
+    progress = endlessProgressFrom(options.endlessHole);
+  } else if (!options.progressPath.empty()) {
+    progress = readProgressFile(options.progressPath, note);
+  }
+  if (!note.empty()) std::fprintf(stderr, "zembrolt-sim: %s\n", note.c_str());
+  return true;
+}
+
 // Everything that can be refused is refused here, before any tick.
 bool prepare(const std::vector<std::string>& args, sim::Options& options,
              sim::ScriptText& script, std::string& error) {
-  if (!sim::parseCommandLine(args, options, error) ||
-      !sim::loadScript(options.scriptPath, script, error) ||
+  if (!sim::parseCommandLine(args, options, error)) return false;
+  if (!options.dumpPath.empty()) return true;
+  if (!sim::loadScript(options.scriptPath, script, error) ||
       !sim::checkShots(options, script.totalTicks, error) ||
       !sim::checkOutputsDiffer(options, error) ||
       !sim::checkShotsCreatable(options, error)) {
@@ -83,6 +130,11 @@ int main(int argc, char** argv) {
     }
     return refuse(error);
   }
+  if (!options.dumpPath.empty()) return dumpHole(options);
+  EndlessProgress progress;
+  if (!startingProgress(options, script, progress, error)) {
+    return refuse(error);
+  }
   // A recording of another version plays all the same.
   const std::string note =
       zembrolt::script::otherVersionNote(script.text, ZEMBROLT_VERSION);
@@ -103,6 +155,7 @@ int main(int argc, char** argv) {
                    .audio = audio,
                    .clearScreen = [&platform] { platform.clearScreen(); },
                    .toggleFullscreen = {}});
+  session.setEndlessProgress(progress);
   // The game ending ends the run with its status; the tick that ends it
   // has no trace line.
   if (!session.start()) endProcess(session.status());
@@ -116,6 +169,12 @@ int main(int argc, char** argv) {
       if (const int signal = sim::stopSignal()) endProcess(128 + signal);
       ++tick;
       if (!session.tick(line.input)) endProcess(session.status());
+      if (session.outcome().progressChanged && !options.progressPath.empty() &&
+          !writeProgressFile(options.progressPath,
+                             session.state().endless.progress, error)) {
+        failRun("cannot save " + sim::quote(options.progressPath) + ": " +
+                error);
+      }
       // Otherwise the screen is rasterised only for a shot.
       if (options.drawEveryTick) platform.rasteriseScreen();
       if (traceFile.isOpen()) {

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "game/endless_progress.h"
+
 namespace zembrolt::sim {
 
 namespace {
 
 constexpr const char* usage =
     "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... "
-    "[--draw-every-tick] SCRIPT";
+    "[--draw-every-tick] [--endless-hole N] [--progress FILE] SCRIPT, or "
+    "zembrolt-sim [--endless-hole N] --dump FILE";
 
 }  // namespace
 
@@ -22,6 +25,15 @@ std::string helpText() {
          "  --shot TICK:FILE.png  save the screen after TICK\n"
          "  --draw-every-tick     draw every tick, not only those with a "
          "shot\n"
+         "  --endless-hole N      endless starts at hole N (default 1)\n"
+         "  --progress FILE       endless starts from the progress in FILE "
+         "and saves it there\n"
+         "                        after every hole sunk (without it, "
+         "saved progress is never\n"
+         "                        touched)\n"
+         "  --dump FILE           write endless hole N, proven, as JSON to "
+         "FILE (\"-\" for\n"
+         "                        standard output) and run no script\n"
          "  --help                show this help and exit\n";
 }
 
@@ -69,6 +81,24 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
         return fail("bad --shot " + quoteToken(value) + ": no FILE.png");
       }
       options.shots.push_back(shot);
+    } else if (!optionsEnded && arg == "--endless-hole") {
+      if (i + 1 >= args.size()) return fail("--endless-hole needs N");
+      if (options.endlessHole != 0) return fail("--endless-hole given twice");
+      std::int64_t hole = 0;
+      std::string problem;
+      if (!parseTickCount(args[++i], hole, problem) || hole < 1 ||
+          hole > lastEndlessHole) {
+        return fail("bad --endless-hole " + quoteToken(args[i]) +
+                    ", want 1 to " + std::to_string(lastEndlessHole));
+      }
+      options.endlessHole = static_cast<int>(hole);
+    } else if (!optionsEnded && (arg == "--progress" || arg == "--dump")) {
+      std::string& path =
+          arg == "--progress" ? options.progressPath : options.dumpPath;
+      if (i + 1 >= args.size()) return fail(arg + " needs a FILE");
+      if (!path.empty()) return fail(arg + " given twice");
+      path = args[++i];
+      if (path.empty()) return fail(arg + " FILE is empty");
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + quoteToken(arg));
     } else {
@@ -77,6 +107,17 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       options.scriptPath = arg;
       haveScript = true;
     }
+  }
+  if (!options.dumpPath.empty()) {
+    if (haveScript) return fail("--dump runs no SCRIPT");
+    if (!options.progressPath.empty()) return fail("--dump takes no --progress");
+    if (options.trace || !options.shots.empty() || options.drawEveryTick) {
+      return fail("--dump takes no --trace, --shot or --draw-every-tick");
+    }
+    return true;
+  }
+  if (options.endlessHole != 0 && !options.progressPath.empty()) {
+    return fail("--endless-hole and --progress together");
   }
   if (!haveScript) return fail("no SCRIPT given");
   return true;

@@ -34,6 +34,13 @@ struct Options {
   // Rasterise every tick, not only those with a shot (fuzzing, measuring).
   bool drawEveryTick = false;
   bool help = false;  // --help: show helpText() and exit 0, nothing run
+  // Endless: the hole it starts at (0: not given, hole 1 or --progress's),
+  // the file its progress is read from and saved to ("": none), the file
+  // the hole is dumped to instead of running a script ("-": standard
+  // output).
+  int endlessHole = 0;
+  std::string progressPath;
+  std::string dumpPath;
 };
 
 // The usage line and what each option does.

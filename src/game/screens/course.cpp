@@ -6,6 +6,7 @@
 #include "game/level.h"
 #include "game/music.h"
 #include "game/screen.h"
+#include "game/screens/endless.h"
 #include "game/screens/main_menu.h"
 #include "game/tick.h"
 
@@ -15,14 +16,14 @@ namespace {
 
 // The steps every course starts with, up to its first pieces; the first
 // group's box picture is loaded with the rest.
-void beginCourse(Tick& t, const CourseDesign& c) {
+void beginCourse(Tick& t, const CourseDesign& c, ScreenId shown) {
   GameState& s = t.state;
   s.screen.level_num = c.number;
   Instantiate(t, c.start.x, c.start.y);
   s.mainMenu.is_main_menu = false;
-  s.screen.shown = ScreenId::course;
+  s.screen.shown = shown;
   setScreenTrack(t, c.track);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   s.world.gravityStrenght = c.gravity;
   s.world.airFrictionStrenght = c.airFriction;
   s.world.groundFrictionStrenght = c.groundFriction;
@@ -66,9 +67,9 @@ void win(Tick& t) {
 
 }  // namespace
 
-void buildCourse(Tick& t, const CourseDesign& c) {
-  beginCourse(t, c);
-  if (t.ended()) return;
+void buildCourse(Tick& t, const CourseDesign& c, ScreenId shown) {
+  beginCourse(t, c, shown);
+  if (t.stopped()) return;
   for (const PieceGroup& g : c.groups) {
     if (&g != &c.groups.front()) switchBoxPicture(t, g.boxPicture);
     for (const PiecePlace& p : g.pieces) addPiece(t, p);
@@ -78,7 +79,7 @@ void buildCourse(Tick& t, const CourseDesign& c) {
 }
 
 void set_course(Tick& t, int number) {
-  buildCourse(t, courseDesign(number));
+  buildCourse(t, courseDesign(number), ScreenId::course);
 }
 
 void set_first_level(Tick& t) { set_course(t, 1); }
@@ -97,11 +98,20 @@ bool checkIfBallIsInHole(const GameState& s) {
 }
 
 void courseHoleStep(Tick& t) {
-  if (checkIfBallIsInHole(t.state)) win(t);
+  if (!checkIfBallIsInHole(t.state)) return;
+  if (t.state.screen.shown == ScreenId::endless) {
+    endlessWin(t);
+  } else {
+    win(t);
+  }
 }
 
 void drawShotCounter(const GameState& s, Screen& screen) {
   if (s.screen.shotsTaken == -1) return;
+  if (s.screen.shown == ScreenId::endless) {
+    drawEndlessCounter(s, screen);
+    return;
+  }
   char text[32];
   std::snprintf(text, sizeof text, "Shots Taken %d", s.screen.shotsTaken);
   screen.print(text);

@@ -30,7 +30,7 @@ void levelTileClicks(Tick& t, const TickInput& input) {
     if (is_level_tile(s, k) && !s.mainMenu.is_main_menu && s.pages.lev &&
         mouseButtonDown(s, MouseButton::Left, input)) {
       if (s.screen.level_num == 0) set_course(t, k);
-      if (t.ended()) return;
+      if (t.stopped()) return;
     }
   }
 }

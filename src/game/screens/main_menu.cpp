@@ -7,13 +7,14 @@
 #include "game/music.h"
 #include "game/pointer.h"
 #include "game/screens/course.h"
+#include "game/screens/endless.h"
 #include "game/screens/pages.h"
 #include "game/tick.h"
 
 namespace zembrolt {
 
 namespace {
-constexpr int optionCount = 3;
+constexpr int optionCount = 4;
 
 // A menu picture goes on top of the decorations; a changed picture is
 // appended again rather than replaced, so the newest shows.
@@ -25,15 +26,17 @@ void appendMenuPicture(Tick& t, PictureId path, const layout::Area& at) {
       newSpecialBox(t, newV2(at.left, at.top), newV2(at.right, at.bottom)));
 }
 
-// The drop-down's pictures, by option (1 to 3).
+// The drop-down's pictures, by option (1 to 4).
 PictureId optionPicture(bool selected, int k) {
   static constexpr PictureId pictures[2][optionCount] = {
       {pictureId("images/buttons/buttons_unselected/controls.png"),
        pictureId("images/buttons/buttons_unselected/levels.png"),
-       pictureId("images/buttons/buttons_unselected/quit.png")},
+       pictureId("images/buttons/buttons_unselected/quit.png"),
+       pictureId("images/buttons/buttons_unselected/endless.png")},
       {pictureId("images/buttons/buttons_selected/controls.png"),
        pictureId("images/buttons/buttons_selected/levels.png"),
-       pictureId("images/buttons/buttons_selected/quit.png")}};
+       pictureId("images/buttons/buttons_selected/quit.png"),
+       pictureId("images/buttons/buttons_selected/endless.png")}};
   return pictures[selected ? 1 : 0][k - 1];
 }
 
@@ -64,7 +67,7 @@ void set_main_menu(Tick& t) {
   s.mainMenu.is_main_menu = true;
   s.screen.shown = ScreenId::mainMenu;
   setScreenTrack(t, "music_1.mp3");
-  if (t.ended()) return;
+  if (t.stopped()) return;
   s.slots.backgroung_str = pictureId("images/main_menu/menu_background.png");
   prefetchGraphics(t);
   create_menu_button(t);
@@ -92,6 +95,9 @@ void create_second_menu_button(Tick& t) {
 void create_third_menu_button(Tick& t) {
   createOption(t, 3, t.state.mainMenu.is_menu_button_3_sellected);
 }
+void create_fourth_menu_button(Tick& t) {
+  createOption(t, 4, t.state.mainMenu.is_menu_button_4_sellected);
+}
 
 bool is_play_button_area(const GameState& s) {
   const long long dx = s.screen.x_pos - s.mainMenu.x_center_coord;
@@ -112,6 +118,9 @@ bool is_second_option_selected(const GameState& s) {
 bool is_third_option_selected(const GameState& s) {
   return inOption(s, 3) && optionsShown(s);
 }
+bool is_fourth_option_selected(const GameState& s) {
+  return inOption(s, 4) && optionsShown(s);
+}
 
 bool is_not_first_option_selected(const GameState& s) {
   return !s.mainMenu.main_menu_already_set && !inDropDownArea(s) &&
@@ -123,6 +132,10 @@ bool is_not_second_option_selected(const GameState& s) {
 }
 bool is_not_third_option_selected(const GameState& s) {
   return s.mainMenu.is_menu_oppened && inOptionColumn(s) && !inOption(s, 3) &&
+         s.mainMenu.is_main_menu;
+}
+bool is_not_fourth_option_selected(const GameState& s) {
+  return s.mainMenu.is_menu_oppened && inOptionColumn(s) && !inOption(s, 4) &&
          s.mainMenu.is_main_menu;
 }
 
@@ -146,6 +159,7 @@ void menuButtonStep(Tick& t) {
     create_first_menu_button(t);
     create_second_menu_button(t);
     create_third_menu_button(t);
+    create_fourth_menu_button(t);
     s.mainMenu.main_menu_already_set = false;
   } else if (!s.mainMenu.main_menu_already_set && !inOptionColumn(s) &&
              s.mainMenu.is_main_menu) {
@@ -198,16 +212,33 @@ void thirdOptionStep(Tick& t, const TickInput& input) {
     create_third_menu_button(t);
   }
 }
+
+void fourthOptionStep(Tick& t, const TickInput& input) {
+  GameState& s = t.state;
+  if (is_fourth_option_selected(s)) {
+    s.mainMenu.is_menu_button_4_sellected = true;
+    create_fourth_menu_button(t);
+    if (mouseButtonDown(s, MouseButton::Left, input)) {
+      s.mainMenu.is_main_menu = false;
+      set_endless(t);
+    }
+  } else if (is_not_fourth_option_selected(s)) {
+    s.mainMenu.is_menu_button_4_sellected = false;
+    create_fourth_menu_button(t);
+  }
+}
 }  // namespace
 
 void mainMenuClicks(Tick& t, const TickInput& input) {
   play_button_is_clicked(t, input);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   menuButtonStep(t);
-  if (t.ended()) return;
+  if (t.stopped()) return;
   firstOptionStep(t, input);
   secondOptionStep(t, input);
   thirdOptionStep(t, input);
+  if (t.stopped()) return;
+  fourthOptionStep(t, input);
 }
 
 void mainMenuTargets(const GameState& s, MenuTargets& out) {

@@ -3,7 +3,9 @@
 // rests) run through the game's own step. Everything here is the search's
 // logic: which aims and powers it tries, in what order, and its limits,
 // counted in simulated ticks so every machine keeps and drops the same
-// holes. The game is reached only through a Lab:
+// holes. The order and the limits are part of every hole's definition:
+// changing either changes which candidates are kept, and so the holes
+// every player meets. The game is reached only through a Lab (lab.h):
 //
 //   struct Lab {
 //     using State = ...;  // a ball at rest and what it carries into a shot
@@ -26,10 +28,10 @@
 #include "game/courses.h"
 #include "game/exact_trig.h"
 
-namespace endless {
+namespace zembrolt::endless {
 
 // Counted in simulated ticks from a strike to the ball's rest (the presses
-// before it are not simulated), never in time.
+// before it are not counted), never in time.
 struct Limits {
   int maxShots = 3;
   int shotTicks = 1500;  // a shot still moving after this many is given up
@@ -88,7 +90,7 @@ class Prover {
  public:
   using State = typename Lab::State;
 
-  Prover(Lab& lab, const zembrolt::CourseDesign& hole, const Limits& limits)
+  Prover(Lab& lab, const CourseDesign& hole, const Limits& limits)
       : lab_(lab), hole_(hole), limits_(limits) {}
 
   Proof run() {
@@ -141,13 +143,13 @@ class Prover {
     // The game's own sine and cosine, so the search tries the same shots
     // on every machine (the C library's may differ in the last bit).
     const double a = elevation * detail::aimStep;
-    const double c = zembrolt::exactCos(a);
+    const double c = exactCos(a);
     double p2;
     if (elevation == 0) {
       // Struck flat it rolls: ground friction takes that much a tick.
       p2 = 2 * hole_.groundFriction * dx;
     } else {
-      const double lift = dx * zembrolt::exactSin(a) / c - rise;
+      const double lift = dx * exactSin(a) / c - rise;
       if (lift <= 0) return 0;
       p2 = hole_.gravity * dx * dx / (2 * c * c * lift);
     }
@@ -248,16 +250,16 @@ class Prover {
   }
 
   Lab& lab_;
-  const zembrolt::CourseDesign& hole_;
+  const CourseDesign& hole_;
   Limits limits_;
   Proof proof_;
   std::vector<Rest> rests_;
 };
 
 template <class Lab>
-Proof prove(Lab& lab, const zembrolt::CourseDesign& hole,
+Proof prove(Lab& lab, const CourseDesign& hole,
             const Limits& limits) {
   return Prover<Lab>(lab, hole, limits).run();
 }
 
-}  // namespace endless
+}  // namespace zembrolt::endless
