@@ -125,7 +125,7 @@ build_sanitized() {
 run_sanitized_tests() {
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
-    run_tests "$root/build-asan" -LE 'build|windows'
+    run_tests "$root/build-asan" -LE build
 }
 
 # The Debian package: the game alone, configured as on a player's machine,
