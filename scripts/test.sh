@@ -34,12 +34,12 @@ mkdir -p "$logs"
 
 # --- phases and background jobs ---------------------------------------------
 
-declare -A job_pid job_start
+declare -A job_pid
 times=()
 started=$SECONDS
 
-# took NAME START: notes how long NAME took, from START (in $SECONDS).
-took() { times+=("$(printf '%-28s %5d s' "$1" $((SECONDS - $2)))"); }
+# took NAME SECONDS: notes how long a step took.
+took() { times+=("$(printf '%-28s %5d s' "$1" "$2")"); }
 
 # phase NAME COMMAND...: runs a step in the foreground, timed.
 phase() {
@@ -47,7 +47,7 @@ phase() {
   shift
   echo "== $name =="
   "$@"
-  took "$name" "$start"
+  took "$name" $((SECONDS - start))
 }
 
 # start_job NAME NICENESS COMMAND...: runs a step (a program or one of the
@@ -57,10 +57,12 @@ start_job() {
   local name=$1 niceness=$2
   shift 2
   echo "== $name: started in the background (log: build-logs/$name.log) =="
-  setsid nice -n "$niceness" bash -c 'set -euo pipefail; "$@"' "$name" "$@" \
-    </dev/null >"$logs/$name.log" 2>&1 &
+  # The step's own time goes to build-logs/NAME.time when it succeeds.
+  # shellcheck disable=SC2016 # expanded by the inner bash
+  setsid nice -n "$niceness" bash -c \
+    'set -euo pipefail; time_file=$1; shift; "$@"; echo "$SECONDS" >"$time_file"' \
+    "$name" "$logs/$name.time" "$@" </dev/null >"$logs/$name.log" 2>&1 &
   job_pid[$name]=$!
-  job_start[$name]=$SECONDS
 }
 
 # finish_job NAME: waits for the step; its failure is the command's.
@@ -74,7 +76,7 @@ finish_job() {
     echo "== $name FAILED (status $status) ==" >&2
     exit 1
   fi
-  took "$name (background)" "${job_start[$name]}"
+  took "$name (background)" "$(cat "$logs/$name.time")"
   echo "== $name: done =="
 }
 
@@ -177,6 +179,6 @@ if [ "${CI:-}" = true ] || [ "${ZEMBROLT_INSTALL_TEST:-0}" = 1 ]; then
     "$root"/build-package/zembrolt_*_amd64.deb
 fi
 
-took "whole command" "$started"
+took "whole command" $((SECONDS - started))
 echo "== Times =="
 printf '%s\n' "${times[@]}"
