@@ -163,14 +163,16 @@ finish_job browser
 [ "$sanitizers" = 1 ] && start_job sanitizer-build 5 build_sanitized
 start_job package 10 package
 phase "plain tests" run_tests "$root/build-test" -LE windows
-if [ "$sanitizers" = 1 ]; then
-  finish_job sanitizer-build
-  phase "sanitizer tests" run_sanitized_tests
-fi
-finish_job package
+# The Windows tests wait on wine and an X server more than they compute:
+# they run while the sanitizer build goes on.
 if [ "$windows" = 1 ]; then
   finish_job windows
   phase "Windows tests" run_tests "$root/build-test" -L windows
+fi
+finish_job package
+if [ "$sanitizers" = 1 ]; then
+  finish_job sanitizer-build
+  phase "sanitizer tests" run_sanitized_tests
 fi
 
 # Installing changes the machine: only where that is fine.
