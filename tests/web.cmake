@@ -11,6 +11,7 @@ if(Stb_FOUND)
     ${CMAKE_SOURCE_DIR}/src ${Stb_INCLUDE_DIR})
   target_link_libraries(zembrolt_web_png_tests PRIVATE zembrolt_screen
                         GTest::gtest GTest::gtest_main)
+  target_precompile_headers(zembrolt_web_png_tests PRIVATE ${ZEMBROLT_TEST_PCH})
   target_compile_definitions(zembrolt_web_png_tests PRIVATE
     ZEMBROLT_ASSETS_DIR="${ZEMBROLT_ASSETS_DIR}"
     ZEMBROLT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
