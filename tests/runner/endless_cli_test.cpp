@@ -56,7 +56,8 @@ class EndlessCli : public SimCli {
     ASSERT_GE(par, 1);
     ASSERT_LE(par, 3);
     const fs::path proof = script(jsonValue(dump.out, "proof"));
-    const RunResult r = run({"--endless-hole", hole, "--trace", "-", proof.string()});
+    const RunResult r =
+        run({"--endless-hole", hole, "--trace", "-", proof.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = traceLines(r.out);
     ASSERT_GE(lines.size(), 3u);
@@ -92,23 +93,39 @@ INSTANTIATE_TEST_SUITE_P(Holes, EndlessHoleBlock, ::testing::Range(1, 501, 50));
 
 TEST_F(EndlessCli, TheDumpIsTheSameEveryTime) {
   const RunResult a = run({"--endless-hole", "37", "--dump", "-"});
-  const RunResult b = run({"--dump", file("dump.json").string(),
-                           "--endless-hole", "37"});
+  const RunResult b =
+      run({"--dump", file("dump.json").string(), "--endless-hole", "37"});
   ASSERT_EQ(a.status, 0);
   ASSERT_EQ(b.status, 0);
   EXPECT_EQ(readFile(file("dump.json")), a.out);
   EXPECT_EQ(a.out.find('\n'), a.out.size() - 1);
+  // Several holes in one run: each as it is dumped alone.
+  const RunResult c =
+      run({"--endless-hole", "36", "--holes", "3", "--dump", "-"});
+  const RunResult d = run({"--endless-hole", "38", "--dump", "-"});
+  ASSERT_EQ(c.status, 0);
+  ASSERT_EQ(d.status, 0);
+  EXPECT_EQ(c.out.substr(c.out.find(a.out)), a.out + d.out);
 }
 
 TEST_F(EndlessCli, BadEndlessCommandLines) {
   const fs::path s = script("3\n");
-  expectRefused(run({"--endless-hole", "0", s.string()}), "bad --endless-hole '0'");
-  expectRefused(run({"--endless-hole", "x", s.string()}), "bad --endless-hole 'x'");
+  expectRefused(run({"--endless-hole", "0", s.string()}),
+                "bad --endless-hole '0'");
+  expectRefused(run({"--endless-hole", "x", s.string()}),
+                "bad --endless-hole 'x'");
   expectRefused(run({"--endless-hole", "2", "--progress", "p", s.string()}),
                 "--endless-hole and --progress together");
   expectRefused(run({"--dump", "-", s.string()}), "--dump runs no SCRIPT");
-  expectRefused(run({"--dump", "-", "--trace", "-"}), "--dump takes no --trace");
-  expectRefused(run({"--progress", "", s.string()}), "--progress FILE is empty");
+  expectRefused(run({"--dump", "-", "--trace", "-"}),
+                "--dump takes no --trace");
+  expectRefused(run({"--progress", "", s.string()}),
+                "--progress FILE is empty");
+  expectRefused(run({"--holes", "2", s.string()}), "--holes goes with --dump");
+  expectRefused(run({"--holes", "0", "--dump", "-"}), "bad --holes '0'");
+  expectRefused(
+      run({"--endless-hole", "999999999", "--holes", "2", "--dump", "-"}),
+      "--holes goes past hole 999999999");
 }
 
 // Clicks Endless from the game's start, then holds nothing.
@@ -117,8 +134,11 @@ const char* const enterEndless =
 
 TEST_F(EndlessCli, ProgressFileIsReadAndSavedAfterEachHole) {
   const fs::path progress = file("endless");
-  const EndlessProgress from{
-      .first = 1, .hole = 5, .strokes = 6, .par = 4, .strokesByHole = {1, 2, 1, 2}};
+  const EndlessProgress from{.first = 1,
+                             .hole = 5,
+                             .strokes = 6,
+                             .par = 4,
+                             .strokesByHole = {1, 2, 1, 2}};
   writeFile(progress, script::formatProgress(from));
   RunResult r = run({"--progress", progress.string(), "--trace", "-",
                      script(enterEndless).string()});
@@ -142,7 +162,8 @@ TEST_F(EndlessCli, ProgressFileIsReadAndSavedAfterEachHole) {
 
 TEST_F(EndlessCli, DamagedProgressStartsAtHoleOneWithOneLine) {
   const fs::path progress = file("endless");
-  writeFile(progress, "zembrolt-endless 1 first=1 hole=5 strokes=9 par=1 card=");
+  writeFile(progress,
+            "zembrolt-endless 1 first=1 hole=5 strokes=9 par=1 card=");
   const RunResult r = run({"--progress", progress.string(), "--trace", "-",
                            script(enterEndless).string()});
   ASSERT_EQ(r.status, 0);

@@ -109,13 +109,11 @@ test("endless holes 1-500 dump the same from node as natively", () => {
   const last = Number(process.env.ZEMBROLT_WEB_ENDLESS_HOLES || 500);
   const hashes = {};
   for (const [who, run] of [["native", runNative], ["node", runNode]]) {
-    const hash = createHash("sha256");
-    for (let hole = 1; hole <= last; ++hole) {
-      const r = run(["--endless-hole", String(hole), "--dump", "-"]);
-      assert.equal(r.status, 0, `${who} hole ${hole}: ${r.stderr}`);
-      hash.update(r.stdout, "latin1");
-    }
-    hashes[who] = hash.digest("hex");
+    // One process for all of them: node's start-up would cost more than
+    // the holes.
+    const r = run(["--endless-hole", "1", "--holes", String(last), "--dump", "-"]);
+    assert.equal(r.status, 0, `${who}: ${r.stderr}`);
+    hashes[who] = createHash("sha256").update(r.stdout, "latin1").digest("hex");
   }
   assert.equal(hashes.node, hashes.native);
 });

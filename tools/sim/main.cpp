@@ -13,13 +13,13 @@
 #include "host/session.h"
 #include "outputs.h"
 #include "screen/software_platform.h"
-#include "sim/sim_script.h"
 #include "script/endless_progress_text.h"
 #include "script/script_writer.h"
-#include "trace/hole_dump.h"
-#include "trace/trace_format.h"
+#include "sim/sim_script.h"
 #include "sound/null_audio.h"
 #include "stop_signals.h"
+#include "trace/hole_dump.h"
+#include "trace/trace_format.h"
 
 namespace {
 
@@ -54,20 +54,27 @@ int finishOutputs(int status) {
   return status;
 }
 
-// --dump: hole N proven, as JSON. Status 0, or 1 with one line.
+// --dump: hole N proven, as JSON (with --holes, K of them one after
+// another). Status 0, or 1 with one line.
 int dumpHole(const sim::Options& options) {
-  const int number = options.endlessHole != 0 ? options.endlessHole : 1;
-  std::string text;
-  try {
-    text = trace::dumpEndlessHole(endless::proveHole(number));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zembrolt-sim: %s\n", e.what());
-    return 1;
-  }
+  const int first = options.endlessHole != 0 ? options.endlessHole : 1;
   sim::TraceOutput out;
   std::string error;
-  if (!out.open(options.dumpPath, error) || !out.write(text, error) ||
-      !out.close(error) || !sim::flushStandardOutput(error)) {
+  if (!out.open(options.dumpPath, error)) {
+    std::fprintf(stderr, "zembrolt-sim: %s\n", error.c_str());
+    return 1;
+  }
+  for (int number = first; number < first + options.dumpHoles; ++number) {
+    std::string text;
+    try {
+      text = trace::dumpEndlessHole(endless::proveHole(number));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zembrolt-sim: %s\n", e.what());
+      return 1;
+    }
+    if (!out.write(text, error)) break;
+  }
+  if (!error.empty() || !out.close(error) || !sim::flushStandardOutput(error)) {
     std::fprintf(stderr, "zembrolt-sim: %s\n", error.c_str());
     return 1;
   }
@@ -77,13 +84,15 @@ int dumpHole(const sim::Options& options) {
 // Where endless starts: a recording's own progress, else --endless-hole's
 // hole, else --progress's file, else hole 1. A recording with its own
 // progress takes neither option: its replay starts where it did.
-bool startingProgress(const sim::Options& options, const sim::ScriptText& script,
-                      EndlessProgress& progress, std::string& error) {
+bool startingProgress(const sim::Options& options,
+                      const sim::ScriptText& script, EndlessProgress& progress,
+                      std::string& error) {
   std::string note;
   if (script::hasProgressComment(script.text)) {
     if (options.endlessHole != 0 || !options.progressPath.empty()) {
-      error = "SCRIPT starts from its own endless progress: no --endless-hole "
-              "or --progress with it";
+      error =
+          "SCRIPT starts from its own endless progress: no --endless-hole "
+          "or --progress with it";
       return false;
     }
     progress = script::recordingProgress(script.text, note);
@@ -178,7 +187,8 @@ int main(int argc, char** argv) {
       // Otherwise the screen is rasterised only for a shot.
       if (options.drawEveryTick) platform.rasteriseScreen();
       if (traceFile.isOpen()) {
-        std::string out = trace::formatTraceLine(tick, traceState(session.state()));
+        std::string out =
+            trace::formatTraceLine(tick, traceState(session.state()));
         out += '\n';
         if (!traceFile.write(out, error)) failRun(error);
       }

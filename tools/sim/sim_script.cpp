@@ -11,7 +11,7 @@ namespace {
 constexpr const char* usage =
     "usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... "
     "[--draw-every-tick] [--endless-hole N] [--progress FILE] SCRIPT, or "
-    "zembrolt-sim [--endless-hole N] --dump FILE";
+    "zembrolt-sim [--endless-hole N] [--holes K] --dump FILE";
 
 }  // namespace
 
@@ -34,6 +34,8 @@ std::string helpText() {
          "  --dump FILE           write endless hole N, proven, as JSON to "
          "FILE (\"-\" for\n"
          "                        standard output) and run no script\n"
+         "  --holes K             with --dump: holes N to N+K-1, one after "
+         "another\n"
          "  --help                show this help and exit\n";
 }
 
@@ -92,6 +94,16 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
                     ", want 1 to " + std::to_string(lastEndlessHole));
       }
       options.endlessHole = static_cast<int>(hole);
+    } else if (!optionsEnded && arg == "--holes") {
+      if (i + 1 >= args.size()) return fail("--holes needs K");
+      std::int64_t holes = 0;
+      std::string problem;
+      if (!parseTickCount(args[++i], holes, problem) || holes < 1 ||
+          holes > lastEndlessHole) {
+        return fail("bad --holes " + quoteToken(args[i]) + ", want 1 to " +
+                    std::to_string(lastEndlessHole));
+      }
+      options.dumpHoles = static_cast<int>(holes);
     } else if (!optionsEnded && (arg == "--progress" || arg == "--dump")) {
       std::string& path =
           arg == "--progress" ? options.progressPath : options.dumpPath;
@@ -108,9 +120,17 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& options,
       haveScript = true;
     }
   }
+  if (options.dumpHoles != 1 && options.dumpPath.empty()) {
+    return fail("--holes goes with --dump");
+  }
   if (!options.dumpPath.empty()) {
+    const int first = options.endlessHole != 0 ? options.endlessHole : 1;
+    if (first - 1 + options.dumpHoles > lastEndlessHole) {
+      return fail("--holes goes past hole " + std::to_string(lastEndlessHole));
+    }
     if (haveScript) return fail("--dump runs no SCRIPT");
-    if (!options.progressPath.empty()) return fail("--dump takes no --progress");
+    if (!options.progressPath.empty())
+      return fail("--dump takes no --progress");
     if (options.trace || !options.shots.empty() || options.drawEveryTick) {
       return fail("--dump takes no --trace, --shot or --draw-every-tick");
     }

@@ -41,6 +41,7 @@ struct Options {
   int endlessHole = 0;
   std::string progressPath;
   std::string dumpPath;
+  int dumpHoles = 1;  // --holes: how many holes --dump writes
 };
 
 // The usage line and what each option does.
