@@ -1,8 +1,10 @@
 #include "web/web_game.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "game/game.h"
+#include "script/endless_progress_text.h"
 #include "script/script.h"
 #include "trace/trace_format.h"
 
@@ -27,7 +29,9 @@ bool WebGame::start(std::string& error) {
                    .pictures = platform_,
                    .audio = audio_,
                    .clearScreen = [this] { platform_.clearScreen(); },
-                   .toggleFullscreen = toggleFullscreen_});
+                   .toggleFullscreen = toggleFullscreen_,
+                   .holes = &holes_});
+  startEndless();
   tick_ = 0;
   stopped_ = false;
   trace_.clear();
@@ -82,12 +86,19 @@ bool WebGame::tick() {
   if (stopped_) return false;
   ++ticksThisFrame_;
   if (replay_) return replayTick();
-  recorder_.add(frameInput_);
+  const bool goesOn = session_->tick(frameInput_);
+  // A tick that waited for a hole kept nothing: it runs again next time.
+  if (goesOn && session_->waitingForHole() != 0) return true;
+  recorder_.add(session_->lastInput());
   ++tick_;
   // A tick that ends the game has no trace line.
-  if (!session_->tick(frameInput_)) {
+  if (!goesOn) {
     stop();
     return false;
+  }
+  if (session_->outcome().progressChanged) {
+    progress_ = session_->state().endless.progress;
+    if (saveProgress_) saveProgress_(progress_);
   }
   if (tracing_) {
     trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
@@ -102,6 +113,7 @@ bool WebGame::tick() {
 bool WebGame::replayTick() {
   const TickInput watcher = frameInput_;
   const ReplayRun::Step step = replay_->tick(watcher);
+  if (step == ReplayRun::Step::waited) return true;
   const bool ran =
       step == ReplayRun::Step::played || step == ReplayRun::Step::ended;
   if (ran) ++tick_;
@@ -118,6 +130,22 @@ bool WebGame::replayTick() {
   return !stopped_;
 }
 
+// A replay starts from its recording's endless progress, any other game
+// from the player's.
+void WebGame::startEndless() {
+  std::string note;
+  startProgress_ = recording_
+                       ? script::recordingProgress(recording_->text, note)
+                       : progress_;
+  if (!note.empty()) std::fprintf(stderr, "zembrolt: %s\n", note.c_str());
+  session_->setEndlessProgress(startProgress_);
+}
+
+int WebGame::waitingForHole() const {
+  const int number = session_ ? session_->waitingForHole() : 0;
+  return number != 0 && !holes_.ready(number) ? number : 0;
+}
+
 void WebGame::stop() { stopped_ = true; }
 
 void WebGame::present() {
@@ -131,7 +159,8 @@ void WebGame::present() {
 std::string WebGame::recording(std::string_view version,
                                std::string_view date) {
   recorded_ += recorder_.take(true);
-  return script::recordingHeader(version, date) + recorded_;
+  return script::recordingHeader(version, date) +
+         script::progressComment(startProgress_) + recorded_;
 }
 
 const std::uint8_t* WebGame::pixels() {

@@ -1,13 +1,13 @@
 // The page in Debian's headless chromium, played with real key, mouse and
-// touch events (puppeteer-core over the DevTools protocol). ?step makes the
-// page run ticks only when asked, so a test knows which tick the canvas
-// shows; the events themselves are the browser's own.
+// touch events (page_driver.mjs).
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
+import { canvasPixels, click, desktop, lastTraceLine, openPageAt, pageTrace,
+  pageXY, saveRecording, state, step, timeout } from "./page_driver.mjs";
 import { differingPixels, launchBrowser, readPng, runNative, serve,
   sourceDir, webBuild } from "./support.mjs";
 
@@ -25,81 +25,8 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-const timeout = { timeout: 60000 };
-
-async function openPage(query, setUp) {
-  const page = await browser.newPage();
-  page.on("pageerror", (e) => console.error("page error:", e.message));
-  await setUp(page);
-  await page.goto(`${site.base}index.html${query}`);
-  await page.waitForFunction(
-    () => document.documentElement.dataset.state !== "loading", timeout);
-  assert.notEqual(await state(page), "failed");
-  return page;
-}
-
-const desktop = (width, height) => (page) => page.setViewport({ width, height });
-
-function state(page) {
-  return page.evaluate(() => document.documentElement.dataset.state);
-}
-
-function step(page, ticks) {
-  return page.evaluate((n) => window.zembroltStep(n), ticks);
-}
-
-// Where a game pixel is on the page, however the canvas is scaled.
-async function pageXY(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("screen").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  return [box.left + ((x + 0.5) * box.width) / 1200,
-    box.top + ((y + 0.5) * box.height) / 600];
-}
-
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById("screen").getContext("2d")
-      .getImageData(0, 0, 1200, 600).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  });
-  return Buffer.from(base64, "base64");
-}
-
-function lastTraceLine(trace) {
-  const lines = trace.trim().split("\n");
-  return JSON.parse(lines[lines.length - 1]);
-}
-
-async function pageTrace(page) {
-  return page.evaluate(() => window.zembroltTrace);
-}
-
-// Clicks a game pixel with the mouse: the pointer arrives, then the press.
-async function click(page, x, y) {
-  await page.mouse.move(...(await pageXY(page, x, y)));
-  await step(page, 1);
-  await page.mouse.down();
-  await step(page, 1);
-  await page.mouse.up();
-}
-
-async function saveRecording(page) {
-  const folder = mkdtempSync(path.join(scratch, "download-"));
-  const session = await page.createCDPSession();
-  await session.send("Browser.setDownloadBehavior",
-    { behavior: "allow", downloadPath: folder });
-  await page.click("#save");
-  const file = path.join(folder, "zembrolt-recording.txt");
-  for (let i = 0; i < 600 && !existsSync(file); ++i) {
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  return readFileSync(file, "utf8");
+function openPage(query, setUp) {
+  return openPageAt(browser, `${site.base}index.html${query}`, setUp);
 }
 
 test("menus, a course and a strike: every shown frame is the native runner's", async () => {
@@ -132,7 +59,7 @@ test("menus, a course and a strike: every shown frame is the native runner's", a
   assert.equal(last.shots, 1);
 
   // The page's recording replays in the native runner to the same ticks.
-  const recording = await saveRecording(page);
+  const recording = await saveRecording(page, scratch);
   assert.match(recording, /^# /);
   const file = path.join(scratch, "page_recording.txt");
   writeFileSync(file, recording);

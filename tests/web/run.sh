@@ -8,7 +8,7 @@ if ! command -v em++ >/dev/null; then
   echo "SKIP: no emscripten on this machine (scripts/web.sh installs it)"
   exit 77
 fi
-if [ "$1" = browser.test.mjs ] && [ ! -x "${ZEMBROLT_CHROMIUM:-/usr/bin/chromium}" ]; then
+if [ "$1" != node_runner.test.mjs ] && [ ! -x "${ZEMBROLT_CHROMIUM:-/usr/bin/chromium}" ]; then
   echo "SKIP: no chromium on this machine (scripts/web.sh installs it)"
   exit 77
 fi

@@ -316,8 +316,10 @@
       zembroltAudio: audio,
       zembroltPage: page,
       setStatus: progress,
+      zembroltEndless: window.zembroltEndless,
     });
     countSlot = game._malloc(4);
+    window.zembroltEndless.attach(game);
     document.getElementById("loading").hidden = true;
     const stop = Number(query.get("stop") || 0);
     if (stop > 0) game._zembrolt_stop_after(stop);

@@ -1,0 +1,85 @@
+// Endless figures for the docs: how long proving holes 1 to 50 takes in
+// the page's Web Worker (Debian's chromium), and in the node runner against
+// the native runner (each hole one run of --endless-hole N --dump, less the
+// run's start-up, timed as --help). Median and 95th percentile, in ms.
+//   node tests/web/endless_figures.mjs [LAST]
+// (after scripts/web.sh --test-driver and a native build; the tests'
+// environment: ZEMBROLT_SOURCE_DIR, ZEMBROLT_WEB_BUILD, ZEMBROLT_SIM).
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+import { assetsDir, launchBrowser, nativeSim, serve, webBuild } from "./support.mjs";
+
+const last = Number(process.argv[2] || 50);
+const holes = Array.from({ length: last }, (_, i) => i + 1);
+const scratch = mkdtempSync(path.join(tmpdir(), "zembrolt-endless-figures-"));
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
+
+function summary(name, values) {
+  const f = (v) => v.toFixed(1).padStart(8);
+  console.log(`${name.padEnd(28)} median ${f(percentile(values, 50))} ms` +
+    `   95th ${f(percentile(values, 95))} ms   max ${f(Math.max(...values))} ms`);
+}
+
+function timed(command, args) {
+  const start = process.hrtime.bigint();
+  const r = spawnSync(command, args, { cwd: assetsDir, stdio: "ignore" });
+  if (r.status !== 0) throw new Error(`${command} ${args.join(" ")} failed`);
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+
+// A runner's proving time per hole, its start-up taken off.
+function runnerTimes(command, prefix) {
+  const startUps = Array.from({ length: 5 }, () => timed(command, [...prefix, "--help"]));
+  const startUp = percentile(startUps, 50);
+  const dump = path.join(scratch, "hole.json");
+  return holes.map((n) => Math.max(0,
+    timed(command, [...prefix, "--endless-hole", String(n), "--dump", dump]) - startUp));
+}
+
+async function workerTimes() {
+  const site = await serve({ "/": path.join(webBuild, "site") });
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`${site.base}index.html?step`);
+    await page.waitForFunction(() => document.documentElement.dataset.state === "running",
+      { timeout: 60000 });
+    return await page.evaluate(async (numbers) => {
+      const worker = new Worker("hole_worker.js");
+      const times = [];
+      for (const number of numbers) {
+        const answer = await new Promise((resolve) => {
+          worker.onmessage = (e) => resolve(e.data);
+          worker.postMessage({ number });
+        });
+        if (answer.error) throw new Error(answer.error);
+        times.push(answer.ms);
+      }
+      worker.terminate();
+      return times;
+    }, holes);
+  } finally {
+    await browser.close();
+    site.server.close();
+  }
+}
+
+try {
+  console.log(`Proving endless holes 1 to ${last}:`);
+  summary("page's Web Worker (chromium)", await workerTimes());
+  const native = runnerTimes(nativeSim, []);
+  const node = runnerTimes(process.execPath, [path.join(webBuild, "zembrolt-sim.mjs")]);
+  summary("native runner", native);
+  summary("node runner", node);
+  const ratios = holes.map((_, i) => node[i] / Math.max(native[i], 0.1));
+  console.log(`node / native, median per hole: ${percentile(ratios, 50).toFixed(2)}`);
+} finally {
+  rmSync(scratch, { recursive: true, force: true });
+}
