@@ -74,8 +74,9 @@ target_compile_definitions(zembrolt-web PRIVATE
 set_target_properties(zembrolt-web PROPERTIES OUTPUT_NAME zembrolt
   RUNTIME_OUTPUT_DIRECTORY ${ZEMBROLT_WEB_SITE})
 # The page's Web Worker (hole_worker.js) loads the same module to prove
-# endless holes away from the frames.
-target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web,worker -sMODULARIZE=1
+# endless holes away from the frames; node loads it for the endless
+# figures (tests/web/endless_figures.mjs).
+target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web,worker,node -sMODULARIZE=1
   -sEXPORT_NAME=createZembrolt -sEXPORTED_FUNCTIONS=${exported}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/images@images"

@@ -1,12 +1,15 @@
 // Endless figures for the docs: how long proving holes 1 to 50 takes in
-// the page's Web Worker (Debian's chromium), and in the node runner against
-// the native runner (each hole one run of --endless-hole N --dump, less the
-// run's start-up, timed as --help). Median and 95th percentile, in ms.
-//   node tests/web/endless_figures.mjs [LAST]
+// the page's Web Worker (Debian's chromium) and with the page's same
+// WebAssembly in node, one after another in one process as the worker does;
+// and each hole as one run of the native and the node runner
+// (--endless-hole N --dump, less the run's start-up, timed as --help).
+// Median and 95th percentile, in ms.
+//   node tests/web/endless_page_figures.mjs [LAST]
 // (after scripts/web.sh --test-driver and a native build; the tests'
 // environment: ZEMBROLT_SOURCE_DIR, ZEMBROLT_WEB_BUILD, ZEMBROLT_SIM).
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
@@ -71,13 +74,30 @@ async function workerTimes() {
   }
 }
 
+// The page's module in node, proving as the worker does.
+async function moduleTimes() {
+  const site = path.join(webBuild, "site");
+  const createZembrolt = createRequire(import.meta.url)(path.join(site, "zembrolt.js"));
+  const game = await createZembrolt({
+    print: () => {},
+    locateFile: (file) => path.join(site, file),
+    wasmBinary: readFileSync(path.join(site, "zembrolt.wasm")),
+  });
+  return holes.map((n) => {
+    const start = performance.now();
+    if (game._zembrolt_prove_hole(n) !== 1) throw new Error(`hole ${n} unproven`);
+    return performance.now() - start;
+  });
+}
+
 try {
   console.log(`Proving endless holes 1 to ${last}:`);
   summary("page's Web Worker (chromium)", await workerTimes());
+  summary("page's module in node", await moduleTimes());
   const native = runnerTimes(nativeSim, []);
   const node = runnerTimes(process.execPath, [path.join(webBuild, "zembrolt-sim.mjs")]);
-  summary("native runner", native);
-  summary("node runner", node);
+  summary("native runner, a run a hole", native);
+  summary("node runner, a run a hole", node);
   const ratios = holes.map((_, i) => node[i] / Math.max(native[i], 0.1));
   console.log(`node / native, median per hole: ${percentile(ratios, 50).toFixed(2)}`);
 } finally {
