@@ -3,7 +3,8 @@
 // WebAssembly in node, one after another in one process as the worker does;
 // and each hole as one run of the native and the node runner
 // (--endless-hole N --dump, less the run's start-up, timed as --help).
-// Median and 95th percentile, in ms.
+// Median and 95th percentile, in ms; and the page's longest task on its
+// own thread meanwhile.
 //   node tests/web/endless_page_figures.mjs [LAST]
 // (after scripts/web.sh --test-driver and a native build; the tests'
 // environment: ZEMBROLT_SOURCE_DIR, ZEMBROLT_WEB_BUILD, ZEMBROLT_SIM).
@@ -74,6 +75,48 @@ async function workerTimes() {
   }
 }
 
+// The page's longest task on its own thread (the browser reports those of
+// 50 ms or more; 0: none) while it proves holes 2 to LAST + 1, with its
+// worker and, with ?noworker, in its idle time; the game runs on its clock
+// meanwhile, at its menu.
+async function longestTasks() {
+  const site = await serve({ "/": path.join(webBuild, "site") });
+  const browser = await launchBrowser();
+  const longest = {};
+  try {
+    for (const [name, query] of [["worker", ""], ["idle", "?noworker"]]) {
+      const page = await browser.newPage();
+      await page.goto(`${site.base}index.html${query}`);
+      await page.waitForFunction(() => document.documentElement.dataset.state === "running",
+        { timeout: 60000 });
+      longest[name] = await page.evaluate((numbers) => new Promise((resolve) => {
+        const endless = window.zembroltEndless;
+        let worst = 0;
+        const observer = new PerformanceObserver((list) => {
+          for (const task of list.getEntries()) worst = Math.max(worst, task.duration);
+        });
+        observer.observe({ type: "longtask" });
+        for (const n of numbers) endless.prove(n);
+        const check = () => {
+          if (numbers.some((n) => endless.pending(n))) {
+            setTimeout(check, 50);
+            return;
+          }
+          for (const task of observer.takeRecords()) worst = Math.max(worst, task.duration);
+          observer.disconnect();
+          resolve(worst);
+        };
+        check();
+      }), holes.map((n) => n + 1));
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    site.server.close();
+  }
+  return longest;
+}
+
 // The page's module in node, proving as the worker does.
 async function moduleTimes() {
   const site = path.join(webBuild, "site");
@@ -94,12 +137,13 @@ try {
   console.log(`Proving endless holes 1 to ${last}:`);
   summary("page's Web Worker (chromium)", await workerTimes());
   summary("page's module in node", await moduleTimes());
+  const tasks = await longestTasks();
+  console.log(`the page's longest task while it proves them: ${tasks.worker.toFixed(1)} ms ` +
+    `with its worker, ${tasks.idle.toFixed(1)} ms in its idle time (?noworker)`);
   const native = runnerTimes(nativeSim, []);
   const node = runnerTimes(process.execPath, [path.join(webBuild, "zembrolt-sim.mjs")]);
   summary("native runner, a run a hole", native);
   summary("node runner, a run a hole", node);
-  const ratios = holes.map((_, i) => node[i] / Math.max(native[i], 0.1));
-  console.log(`node / native, median per hole: ${percentile(ratios, 50).toFixed(2)}`);
 } finally {
   rmSync(scratch, { recursive: true, force: true });
 }

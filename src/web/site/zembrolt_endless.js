@@ -84,9 +84,8 @@ window.zembroltEndless = (() => {
 
   // Falls back to idle time, taking over what the worker was asked.
   function dropWorker(why) {
-    if (!worker) return;
     console.warn(`zembrolt: no hole worker (${why}); proving in idle time`);
-    worker.terminate();
+    worker?.terminate();
     worker = null;
     for (const number of asked) proveInIdleTime(number);
   }
@@ -105,7 +104,7 @@ window.zembroltEndless = (() => {
     };
     worker.onerror = (event) => {
       event.preventDefault();
-      dropWorker(event.message || "it failed to start");
+      if (worker) dropWorker(event.message || "it failed to start");
     };
   }
 
@@ -164,6 +163,10 @@ window.zembroltEndless = (() => {
       } catch (error) {
         console.error(`zembrolt: cannot save endless progress: ${error.message}`);
       }
+    },
+    // Whether a hole asked for has not come back yet.
+    pending(number) {
+      return asked.has(number);
     },
     // ?holdholes: hands over the holes kept back, and every later one.
     release() {
