@@ -34,7 +34,7 @@ void BM_RestingTick(benchmark::State& state) {
 }
 BENCHMARK(BM_RestingTick);
 
-// The cursor on the menu button: six menu pictures appended per tick.
+// The cursor on the menu button: eight menu pictures appended per tick.
 void BM_MenuButtonHoverTick(benchmark::State& state) {
   Game s;
   s.input.cursorX = 1150;

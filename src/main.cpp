@@ -15,6 +15,7 @@
 #include "host/process_exit.h"
 #include "host/replay_run.h"
 #include "host/session.h"
+#include "script/endless_progress_text.h"
 #include "script/recorder.h"
 #include "sdl/data_folder.h"
 #include "sdl/error_box.h"
@@ -98,7 +99,11 @@ class ReplayHost final : public SdlPlatform::WindowGame {
         run_(std::move(recording), session,
              {.keepFrame = [&platform] { platform.keepScreen(); },
               .restoreFrame = [&platform] { platform.restoreKeptScreen(); },
-              .toggleFullscreen = [&platform] { platform.toggleFullscreen(); }}) {}
+              .toggleFullscreen = [&platform] { platform.toggleFullscreen(); }}) {
+    if (!run_.progressNote().empty()) {
+      std::fprintf(stderr, "zembrolt: %s\n", run_.progressNote().c_str());
+    }
+  }
 
   bool start() override { return started_ = session_.start(); }
   // False when the watcher stops the replay.
@@ -193,11 +198,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
     return 2;
   }
+  // Where endless starts; a recording keeps it after its header.
+  const zembrolt::EndlessProgress progress{};
   script::Recorder recorder;
   recorder.setReport(tellRecordingLoss);
   if (!options.recordPath.empty() &&
       !recorder.open(options.recordPath, options.force,
-                     script::recordingHeader(ZEMBROLT_VERSION, utcNow()),
+                     script::recordingHeader(ZEMBROLT_VERSION, utcNow()) +
+                         script::progressComment(progress),
                      error)) {
     std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
     // Refused (exists, taken, cannot be made): 2; made but unwritable: 1.
@@ -217,6 +225,7 @@ int main(int argc, char** argv) {
   zembrolt::WindowSettingsKeeper settings(zembrolt::windowSettingsPath());
   const SdlPlatform::WindowOptions window = windowOptions(options, settings);
   if (options.replayPath.empty()) {
+    session.setEndlessProgress(progress);
     PlayHost play(session, recorder);
     endProcess(recorder, runWindow(platform, session, play, window, recorder));
   }

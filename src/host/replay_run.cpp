@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include "script/endless_progress_text.h"
+
 namespace zembrolt {
 
 ReplayRun::ReplayRun(script::ScriptText recording, Session& session,
                      ReplayScreen screen)
     : source_(std::move(recording)),
       session_(session),
-      screen_(std::move(screen)) {}
+      screen_(std::move(screen)) {
+  session_.setEndlessProgress(
+      script::recordingProgress(source_.text(), progressNote_));
+}
 
 ReplayRun::Step ReplayRun::tick(const TickInput& watcher) {
   if (watcher.held(Key::Escape)) return Step::stopped;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/input.h"
 #include "host/session.h"
@@ -22,7 +23,10 @@ struct ReplayScreen {
 
 class ReplayRun {
  public:
-  // `recording` has been checked (loadRecording, checkScript).
+  // `recording` has been checked (loadRecording, checkScript). The session,
+  // before its first tick, is set to the endless progress the recording
+  // started from (its progress comment; a fresh game's without one), never
+  // the watcher's own.
   ReplayRun(script::ScriptText recording, Session& session,
             ReplayScreen screen);
 
@@ -37,6 +41,9 @@ class ReplayRun {
   // One tick, on the watcher's input for the frame.
   Step tick(const TickInput& watcher);
   bool over() const { return over_; }
+  // One line when the recording's progress comment was damaged (the
+  // replay then starts endless at hole 1); "" otherwise.
+  const std::string& progressNote() const { return progressNote_; }
 
  private:
   Step play();
@@ -46,6 +53,7 @@ class ReplayRun {
   ReplayScreen screen_;
   bool fWasHeld_ = false;
   bool over_ = false;
+  std::string progressNote_;
 };
 
 }  // namespace zembrolt

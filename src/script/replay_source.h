@@ -21,6 +21,8 @@ class ReplaySource {
   // The next tick's input; false once every tick has been handed out.
   bool next(TickInput& input);
   std::int64_t ticksLeft() const { return recording_.totalTicks - handedOut_; }
+  // The whole recording, its comments included.
+  const std::string& text() const { return recording_.text; }
 
  private:
   ScriptText recording_;

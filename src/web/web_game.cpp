@@ -50,6 +50,7 @@ bool WebGame::start(std::string& error) {
                      .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
                      .toggleFullscreen = toggleFullscreen_});
   }
+  startProgress_ = session_->state().endless.progress;
   if (!session_->start()) stop();
   return true;
 }

@@ -101,6 +101,8 @@ class WebGame final : public FrameHost {
   std::string trace_;
   script::ScriptWriter recorder_;
   std::string recorded_;
+  // The endless progress the session started from, kept in the recording.
+  EndlessProgress startProgress_;
   std::optional<script::ScriptText> recording_;  // loaded, not yet started
   std::optional<ReplayRun> replay_;
   std::vector<std::uint8_t> keptScreen_;

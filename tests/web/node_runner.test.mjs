@@ -3,6 +3,7 @@
 // the same pixels, over the golden scripts, the tour, seeded random
 // scripts (half of them drawing every tick) and bad command lines.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -101,4 +102,33 @@ test("a script on standard input and a trace on standard output", () => {
   const node = runNode(["--trace", "-", "-"], script);
   assert.equal(node.status, native.status);
   assert.equal(node.stdout, native.stdout);
+});
+
+// Endless holes 1 to 500 as both runners dump them: one hash over all.
+test("endless holes 1-500 dump the same from node as natively", () => {
+  const last = Number(process.env.ZEMBROLT_WEB_ENDLESS_HOLES || 500);
+  const hashes = {};
+  for (const [who, run] of [["native", runNative], ["node", runNode]]) {
+    const hash = createHash("sha256");
+    for (let hole = 1; hole <= last; ++hole) {
+      const r = run(["--endless-hole", String(hole), "--dump", "-"]);
+      assert.equal(r.status, 0, `${who} hole ${hole}: ${r.stderr}`);
+      hash.update(r.stdout, "latin1");
+    }
+    hashes[who] = hash.digest("hex");
+  }
+  assert.equal(hashes.node, hashes.native);
+});
+
+test("an endless proof and the endless options give the same outputs", () => {
+  const dump = runNative(["--endless-hole", "7", "--dump", "-"]);
+  const proof = path.join(scratch, "proof7.txt");
+  writeFileSync(proof, JSON.parse(dump.stdout).proof);
+  compare("proof7", proof, ["--endless-hole", "7"]);
+  for (const args of [["--endless-hole", "0", proof], ["--dump", "-", proof]]) {
+    const native = runNative(args);
+    const node = runNode(args);
+    assert.equal(node.status, native.status, `${args.join(" ")}: status`);
+    assert.equal(node.stderr, native.stderr, `${args.join(" ")}: stderr`);
+  }
 });

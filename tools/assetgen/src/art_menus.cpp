@@ -381,7 +381,7 @@ Image controlsPage(const Font& font) {
   drawText(img, font, "Any time", c2, py + 10, head);
   for (int x = px + 12; x < px + pw - 12; ++x)
     if (x < c2 - 20 || x > c2 - 8) img.set(x, py + 30, pal::sky2);
-  for (int y = py + 12; y < py + ph - 34; ++y) img.set(c2 - 14, y, pal::sky2);
+  for (int y = py + 12; y < py + ph - 38; ++y) img.set(c2 - 14, y, pal::sky2);
 
   const int rowY[4] = {py + 40, py + 80, py + 120, py + 160};
   const int tx1 = c1 + say1, tx2 = c2 + say2;
@@ -418,11 +418,15 @@ Image controlsPage(const Font& font) {
   drawText(img, font, "Menus", tx2, rowY[3] + 4, text);
   // The pad on the menus, and the way out without a keyboard.
   for (int x = px + 12; x < px + pw - 12; ++x)
-    img.set(x, py + ph - 30, pal::sky2);
+    img.set(x, py + ph - 38, pal::sky2);
   drawTextCentred(img, font,
                   "Pad on menus: D-pad or stick moves between buttons, A "
                   "clicks. Quit is in the menu.",
-                  W / 2, py + ph - 24, bodyStyle(12, pal::cream));
+                  W / 2, py + ph - 34, bodyStyle(11, pal::cream));
+  drawTextCentred(img, font,
+                  "Endless (in the menu): hole after hole, each one proven "
+                  "sinkable, par from the proof.",
+                  W / 2, py + ph - 18, bodyStyle(11, pal::gold));
   return img;
 }
 
