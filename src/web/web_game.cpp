@@ -31,7 +31,8 @@ bool WebGame::start(std::string& error) {
                    .clearScreen = [this] { platform_.clearScreen(); },
                    .toggleFullscreen = toggleFullscreen_,
                    .holes = &holes_});
-  startEndless();
+  // The player's endless progress; a replay's own replaces it (ReplayRun).
+  session_->setEndlessProgress(progress_);
   tick_ = 0;
   stopped_ = false;
   trace_.clear();
@@ -49,6 +50,9 @@ bool WebGame::start(std::string& error) {
                          },
                      .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
                      .toggleFullscreen = toggleFullscreen_});
+    if (!replay_->progressNote().empty()) {
+      std::fprintf(stderr, "zembrolt: %s\n", replay_->progressNote().c_str());
+    }
   }
   startProgress_ = session_->state().endless.progress;
   if (!session_->start()) stop();
@@ -129,17 +133,6 @@ bool WebGame::replayTick() {
     stop();
   }
   return !stopped_;
-}
-
-// A replay starts from its recording's endless progress, any other game
-// from the player's.
-void WebGame::startEndless() {
-  std::string note;
-  startProgress_ = recording_
-                       ? script::recordingProgress(recording_->text, note)
-                       : progress_;
-  if (!note.empty()) std::fprintf(stderr, "zembrolt: %s\n", note.c_str());
-  session_->setEndlessProgress(startProgress_);
 }
 
 int WebGame::waitingForHole() const {

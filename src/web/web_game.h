@@ -79,7 +79,6 @@ class WebGame final : public FrameHost {
 
  private:
   bool replayTick();
-  void startEndless();
   void stop();
 
   SoftwarePlatform platform_;
@@ -87,7 +86,6 @@ class WebGame final : public FrameHost {
   std::function<void()> toggleFullscreen_;
   WebHoles holes_;
   EndlessProgress progress_;       // the player's, as last saved
-  EndlessProgress startProgress_;  // the one this game started from
   std::function<void(const EndlessProgress&)> saveProgress_;
   std::unique_ptr<Session> session_;
   FrameStep step_;
