@@ -4,7 +4,6 @@
 // and whether the game stands waiting for one.
 #include <emscripten.h>
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -58,16 +57,11 @@ EMSCRIPTEN_KEEPALIVE const char* zembrolt_set_progress(const char* text) {
 }
 
 // In the worker (or the page's idle time): proves hole `number`; then
-// zembrolt_proven_attempt, _par and _proof tell what to send back. 0 with
-// zembrolt_proven_proof() saying why when it cannot be proven.
-EMSCRIPTEN_KEEPALIVE int zembrolt_prove_hole(int number) {
-  try {
-    proven = zembrolt::endless::proveHole(number);
-    return 1;
-  } catch (const std::exception& e) {
-    proven = EndlessHole{.proof = e.what()};
-    return 0;
-  }
+// zembrolt_proven_attempt, _par and _proof tell what to send back. A hole
+// with no proof among its candidates (none so far: holes 1 to 500 all have
+// one) stops the module, as this build catches no exceptions.
+EMSCRIPTEN_KEEPALIVE void zembrolt_prove_hole(int number) {
+  proven = zembrolt::endless::proveHole(number);
 }
 
 EMSCRIPTEN_KEEPALIVE int zembrolt_proven_attempt() { return proven.attempt; }

@@ -1,7 +1,7 @@
 // The page's endless holes, proven away from its frames: the same
 // WebAssembly as the page's game. Each message is a hole number; each
 // answer is what the page needs to rebuild the hole ({number, attempt,
-// par, proof}) and how long the proof took (ms), or {number, error}.
+// par, proof}) and how long the proof took (ms).
 "use strict";
 
 importScripts("zembrolt.js");
@@ -12,18 +12,13 @@ onmessage = async (event) => {
   const game = await ready;
   const number = event.data.number;
   const start = performance.now();
-  const proven = game._zembrolt_prove_hole(number) === 1;
+  game._zembrolt_prove_hole(number);
   const ms = performance.now() - start;
-  const text = game.UTF8ToString(game._zembrolt_proven_proof());
-  if (!proven) {
-    postMessage({ number, error: text });
-    return;
-  }
   postMessage({
     number,
     attempt: game._zembrolt_proven_attempt(),
     par: game._zembrolt_proven_par(),
-    proof: text,
+    proof: game.UTF8ToString(game._zembrolt_proven_proof()),
     ms,
   });
 };

@@ -42,11 +42,9 @@ window.zembroltEndless = (() => {
       return;
     }
     asked.delete(answer.number);
-    const ok = answer.error === undefined && withString(answer.proof, (proof) =>
-      game._zembrolt_hole_arrived(answer.number, answer.attempt, answer.par, proof));
-    if (!ok) {
-      console.error(`zembrolt: hole ${answer.number}: ${answer.error ||
-          "the worker's answer makes no hole"}`);
+    if (!withString(answer.proof, (proof) =>
+      game._zembrolt_hole_arrived(answer.number, answer.attempt, answer.par, proof))) {
+      console.error(`zembrolt: hole ${answer.number}: the answer makes no hole`);
     }
   }
 
@@ -67,13 +65,11 @@ window.zembroltEndless = (() => {
   function proveWhenIdle() {
     const number = idleQueue.shift();
     if (number === undefined) return;
-    const start = performance.now();
-    const proven = game._zembrolt_prove_hole(number) === 1;
-    const ms = performance.now() - start;
-    const proof = game.UTF8ToString(game._zembrolt_proven_proof());
+    game._zembrolt_prove_hole(number);
     if (!root.dataset.holes) root.dataset.holes = "idle";
-    deliver(proven ? { number, attempt: game._zembrolt_proven_attempt(),
-      par: game._zembrolt_proven_par(), proof, ms } : { number, error: proof });
+    deliver({ number, attempt: game._zembrolt_proven_attempt(),
+      par: game._zembrolt_proven_par(),
+      proof: game.UTF8ToString(game._zembrolt_proven_proof()) });
     if (idleQueue.length > 0) nextSlice(proveWhenIdle);
   }
 
