@@ -59,12 +59,15 @@ set(exported zembrolt_start zembrolt_error zembrolt_load_replay
   zembrolt_state zembrolt_ticks zembrolt_key zembrolt_pointer zembrolt_button
   zembrolt_release_all zembrolt_pixels zembrolt_take_changes zembrolt_trace
   zembrolt_recording zembrolt_replay_note zembrolt_pad zembrolt_pad_gone
-  zembrolt_take_mute_presses
-  zembrolt_take_rumble zembrolt_fit_picture malloc free)
+  zembrolt_take_mute_presses zembrolt_take_rumble zembrolt_fit_picture
+  zembrolt_endless_setup zembrolt_set_progress zembrolt_prove_hole
+  zembrolt_proven_attempt zembrolt_proven_par zembrolt_proven_proof
+  zembrolt_hole_arrived zembrolt_waiting_for_hole malloc free)
 list(TRANSFORM exported PREPEND _)
 string(JOIN "," exported ${exported})
 add_executable(zembrolt-web ${src}/web/web_audio.cpp ${src}/web/web_game.cpp
-                            ${src}/web/web_input.cpp ${src}/web/web_main.cpp)
+                            ${src}/web/web_input.cpp ${src}/web/web_main.cpp
+                            ${src}/web/web_endless.cpp ${src}/web/web_holes.cpp)
 zembrolt_include_root(zembrolt-web web)
 target_link_libraries(zembrolt-web PRIVATE zembrolt_screen zembrolt_sound
                       zembrolt_host zembrolt_trace)
@@ -72,11 +75,14 @@ target_compile_definitions(zembrolt-web PRIVATE
   ZEMBROLT_VERSION="${PROJECT_VERSION}")
 set_target_properties(zembrolt-web PROPERTIES OUTPUT_NAME zembrolt
   RUNTIME_OUTPUT_DIRECTORY ${ZEMBROLT_WEB_SITE})
-target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
+# The page's Web Worker (hole_worker.js) loads the same module to prove
+# endless holes away from the frames; node loads it for the endless
+# figures (tests/web/endless_figures.mjs).
+target_link_options(zembrolt-web PRIVATE -sENVIRONMENT=web,worker,node -sMODULARIZE=1
   -sEXPORT_NAME=createZembrolt -sEXPORTED_FUNCTIONS=${exported}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   # The glue reads only what the page and the packed pictures hand it.
-  "-sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort,print,printErr,setStatus,monitorRunDependencies,locateFile,onRuntimeInitialized,zembroltAudio,zembroltPage]"
+  "-sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort,print,printErr,setStatus,monitorRunDependencies,locateFile,onRuntimeInitialized,zembroltAudio,zembroltPage,zembroltEndless]"
   -sDYNAMIC_EXECUTION=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/images@images"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/balls@balls")

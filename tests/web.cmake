@@ -19,13 +19,22 @@ if(Stb_FOUND)
   set_tests_properties(web_png_tests PROPERTIES LABELS "platform;web")
 endif()
 
+# The page's endless hole source, natively: it holds no browser calls.
+add_executable(zembrolt_web_holes_tests ${CMAKE_CURRENT_SOURCE_DIR}/web/web_holes_test.cpp
+                                        ${CMAKE_SOURCE_DIR}/src/web/web_holes.cpp)
+target_include_directories(zembrolt_web_holes_tests PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(zembrolt_web_holes_tests PRIVATE zembrolt_host zembrolt_trace
+                      GTest::gtest GTest::gtest_main)
+add_test(NAME web_holes_tests COMMAND zembrolt_web_holes_tests)
+set_tests_properties(web_holes_tests PROPERTIES LABELS "host;web")
+
 # Not again under the sanitizers: the WebAssembly is the same either way.
 if(ZEMBROLT_SANITIZE)
   return()
 endif()
 set(ZEMBROLT_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web CACHE PATH
     "Where scripts/web.sh builds the browser version")
-foreach(name node_runner browser page page_rules)
+foreach(name node_runner browser page page_rules endless_page)
   add_test(NAME web_${name}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/run.sh ${name}.test.mjs)
   set_tests_properties(web_${name} PROPERTIES

@@ -1,8 +1,10 @@
 #include "endless/prove.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "endless/lab.h"
+#include "game/endless_progress.h"
 #include "script/script_writer.h"
 
 namespace zembrolt::endless {
@@ -49,6 +51,19 @@ EndlessHole proveHole(int number, ProveCount* count) {
   throw std::runtime_error("endless hole " + std::to_string(number) +
                            " has no proof in its first " +
                            std::to_string(maxAttempts) + " candidates");
+}
+
+std::optional<EndlessHole> holeFrom(int number, int attempt, int par,
+                                    std::string proof) {
+  if (number < 1 || number > lastEndlessHole || attempt < 0 ||
+      attempt >= maxAttempts || par < 1 || par > holeLimits.maxShots) {
+    return std::nullopt;
+  }
+  return EndlessHole{.number = number,
+                     .attempt = attempt,
+                     .design = endlessCandidate(number, attempt),
+                     .par = par,
+                     .proof = std::move(proof)};
 }
 
 }  // namespace zembrolt::endless

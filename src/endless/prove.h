@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "endless/search.h"
@@ -30,6 +31,13 @@ struct ProveCount {
 // Hole `number` (1..lastEndlessHole), proven. Throws std::runtime_error
 // when none of its first maxAttempts candidates has a proof.
 EndlessHole proveHole(int number, ProveCount* count = nullptr);
+
+// Hole `number` again from what its proving kept (the candidate, the par and
+// the proof's script), without searching: for a host that proved it
+// elsewhere (the browser's Web Worker) and sent those back. Nothing for
+// numbers that make no hole (out of range).
+std::optional<EndlessHole> holeFrom(int number, int attempt, int par,
+                                    std::string proof);
 
 // The proof as a runner script from the game's first tick: a comment, the
 // opening ticks, then every shot's presses and the ticks until the ball

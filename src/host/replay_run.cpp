@@ -26,7 +26,10 @@ ReplayRun::Step ReplayRun::tick(const TickInput& watcher) {
 
 ReplayRun::Step ReplayRun::play() {
   TickInput input;
-  if (!source_.next(input)) {
+  // A session waiting for a hole runs its waiting tick again, on that
+  // tick's own input: the recording's next one stays for the tick after.
+  const bool again = session_.waitingForHole() != 0;
+  if (!again && !source_.next(input)) {
     over_ = true;
     return Step::over;
   }
@@ -37,6 +40,7 @@ ReplayRun::Step ReplayRun::play() {
     over_ = true;
     return Step::ended;
   }
+  if (session_.waitingForHole() != 0) return Step::waited;
   if (source_.ticksLeft() == 0) over_ = true;
   return Step::played;
 }

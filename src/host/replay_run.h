@@ -35,6 +35,8 @@ class ReplayRun {
     played,   // a tick of the recording ran
     ended,    // a tick of the recording ran, and the game ended in it
     over,     // the recording had run out; no tick ran
+    waited,   // the tick needed a hole not yet proven: kept nothing, and the
+              // next call runs it again
   };
   // One tick, on the watcher's input for the frame.
   Step tick(const TickInput& watcher);

@@ -1,6 +1,7 @@
 #include "web/web_game.h"
 
 #include <string>
+#include <cstdio>
 #include <utility>
 
 #include "game/game.h"
@@ -29,7 +30,10 @@ bool WebGame::start(std::string& error) {
                    .pictures = platform_,
                    .audio = audio_,
                    .clearScreen = [this] { platform_.clearScreen(); },
-                   .toggleFullscreen = toggleFullscreen_});
+                   .toggleFullscreen = toggleFullscreen_,
+                   .holes = &holes_});
+  // The player's endless progress; a replay's own replaces it (ReplayRun).
+  session_->setEndlessProgress(progress_);
   tick_ = 0;
   stopped_ = false;
   trace_.clear();
@@ -48,6 +52,9 @@ bool WebGame::start(std::string& error) {
                 },
             .restoreFrame = [this] { platform_.writeScreen(keptScreen_); },
             .toggleFullscreen = toggleFullscreen_});
+    if (!replay_->progressNote().empty()) {
+      std::fprintf(stderr, "zembrolt: %s\n", replay_->progressNote().c_str());
+    }
   }
   startProgress_ = session_->state().endless.progress;
   if (!session_->start()) stop();
@@ -125,14 +132,21 @@ bool WebGame::tick() {
   if (stopped_) return false;
   ++ticksThisFrame_;
   if (replay_) return replayTick();
-  recorder_.add(frameInput_);
+  const bool goesOn = session_->tick(frameInput_);
+  // A tick that waited for a hole kept nothing: it runs again next time.
+  if (goesOn && session_->waitingForHole() != 0) return true;
+  recorder_.add(session_->lastInput());
   ++tick_;
   // A tick that ends the game has no trace line.
-  if (!session_->tick(frameInput_)) {
+  if (!goesOn) {
     stop();
     return false;
   }
   noteCues();
+  if (session_->outcome().progressChanged) {
+    progress_ = session_->state().endless.progress;
+    if (saveProgress_) saveProgress_(progress_);
+  }
   if (tracing_) {
     trace_ += trace::formatTraceLine(tick_, traceState(session_->state()));
     trace_ += '\n';
@@ -146,6 +160,7 @@ bool WebGame::tick() {
 bool WebGame::replayTick() {
   const TickInput watcher = frameInput_;
   const ReplayRun::Step step = replay_->tick(watcher);
+  if (step == ReplayRun::Step::waited) return true;
   const bool ran =
       step == ReplayRun::Step::played || step == ReplayRun::Step::ended;
   if (ran) ++tick_;
@@ -161,6 +176,11 @@ bool WebGame::replayTick() {
     stop();
   }
   return !stopped_;
+}
+
+int WebGame::waitingForHole() const {
+  const int number = session_ ? session_->waitingForHole() : 0;
+  return number != 0 && !holes_.ready(number) ? number : 0;
 }
 
 void WebGame::stop() { stopped_ = true; }

@@ -19,6 +19,7 @@
 #include "screen/software_platform.h"
 #include "script/script_writer.h"
 #include "sound/audio.h"
+#include "web/web_holes.h"
 #include "web/web_input.h"
 
 namespace zembrolt::web {
@@ -42,6 +43,17 @@ class WebGame final : public FrameHost {
   // Stops after this tick (0: never).
   void stopAfter(std::int64_t tick) { stopAfter_ = tick; }
   void keepTrace(bool on) { tracing_ = on; }
+
+  // Endless: the player's saved progress, for every game started after
+  // (a replay starts from its recording's instead), and where the page
+  // saves it again whenever a player's tick changes it.
+  void setProgress(const EndlessProgress& progress) { progress_ = progress; }
+  void onProgressChanged(std::function<void(const EndlessProgress&)> save) {
+    saveProgress_ = std::move(save);
+  }
+  WebHoles& holes() { return holes_; }
+  // The hole the game stands waiting for, until it has arrived; else 0.
+  int waitingForHole() const;
 
   // Once per displayed frame: the ticks due on the 60-tick clock, then the
   // screen. False once the game has ended (quit) or stopped.
@@ -86,6 +98,9 @@ class WebGame final : public FrameHost {
   SoftwarePlatform platform_;
   AudioSystem& audio_;
   std::function<void()> toggleFullscreen_;
+  WebHoles holes_;
+  EndlessProgress progress_;       // the player's, as last saved
+  std::function<void(const EndlessProgress&)> saveProgress_;
   std::unique_ptr<Session> session_;
   FrameStep step_;
   WebInput input_;
@@ -110,5 +125,8 @@ class WebGame final : public FrameHost {
   std::vector<int> changes_;
   std::vector<int> taken_;
 };
+
+// The page's one game, made on first use (web_main.cpp).
+WebGame& theGame();
 
 }  // namespace zembrolt::web

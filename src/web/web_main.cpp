@@ -29,14 +29,16 @@ std::string recording;
 
 double secondsNow() { return emscripten_get_now() / 1000.0; }
 
-WebGame& theGame() {
+}  // namespace
+
+WebGame& zembrolt::web::theGame() {
   if (!game) {
     game = std::make_unique<WebGame>(audio, secondsNow, pageToggleFullscreen);
   }
   return *game;
 }
 
-}  // namespace
+using zembrolt::web::theGame;
 
 extern "C" {
 

@@ -9,8 +9,10 @@
 
 #include "game/endless_holes.h"
 #include "host/progress_file.h"
+#include "host/replay_run.h"
 #include "host/session.h"
 #include "script/endless_progress_text.h"
+#include "script/script.h"
 #include "support/fakes.h"
 #include "support/scratch_folder.h"
 
@@ -181,6 +183,40 @@ TEST(SessionHoles, ATickWaitingForAHoleKeepsNothingAndRunsAgain) {
   EXPECT_EQ(session.lastInput(), click);
   EXPECT_EQ(session.state().screen.shown, ScreenId::endless);
   EXPECT_EQ(holes.prepared.back(), 5);
+}
+
+// A replay on a source that proves elsewhere: ticks that wait take nothing
+// from the recording, so it plays to the same game as on ready holes.
+TEST(SessionHoles, AReplayWaitingForAHoleLosesNoneOfItsTicks) {
+  const std::string text = "1 cursor=1150,30\n1 mouse cursor=1100,270\n4\n";
+  std::vector<GameState> ends;
+  for (const int wait : {0, 3}) {
+    FakeCatalogue catalogue;
+    FakeScreen screen{catalogue};
+    FakeAudio audio;
+    HeldHoles holes;
+    if (wait == 0) holes.make(1);
+    Session session(SessionParts{.screen = screen,
+                                 .pictures = catalogue,
+                                 .audio = audio,
+                                 .holes = &holes});
+    script::ScriptText recording{text};
+    std::string error;
+    ASSERT_TRUE(script::checkScript(recording, error, "recording")) << error;
+    ASSERT_TRUE(session.start());
+    ReplayRun run(recording, session, ReplayScreen{});
+    EXPECT_EQ(run.tick({}), ReplayRun::Step::played);
+    for (int i = 0; i < wait; ++i) {
+      EXPECT_EQ(run.tick({}), ReplayRun::Step::waited);
+    }
+    holes.make(1);
+    int played = 0;
+    while (run.tick({}) == ReplayRun::Step::played) ++played;
+    EXPECT_EQ(played, 5) << "waiting " << wait;
+    EXPECT_EQ(session.state().screen.shown, ScreenId::endless);
+    ends.push_back(session.state());
+  }
+  EXPECT_EQ(ends[0], ends[1]);
 }
 
 }  // namespace

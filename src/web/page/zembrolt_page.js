@@ -547,6 +547,7 @@ async function load() {
   game = await createZembrolt({
     zembroltAudio: sound,
     zembroltPage: { toggleFullscreen },
+    zembroltEndless: window.zembroltEndless,
     setStatus: progress,
     printErr(text) {
       lastErrorLine = text;
@@ -556,6 +557,7 @@ async function load() {
       showProblem(`the game stopped: ${what}`);
     },
   });
+  window.zembroltEndless.attach(game);
   if (halted) return;
   countSlot = game._malloc(16);
   strengthSlot = countSlot + 8;
