@@ -76,10 +76,17 @@ zembrolt_floor(trace hole_dump.cpp shortest_number.cpp trace_format.cpp
 
 zembrolt_floor(endless lab.cpp prove.cpp LINKS zembrolt_game zembrolt_script)
 
+# The window proves endless holes ahead on a thread of its own; the page
+# has a worker of its own instead.
+set(proving_ahead proving_ahead.cpp)
+if(EMSCRIPTEN)
+  set(proving_ahead "")
+endif()
 zembrolt_floor(host
   clock_${os}.cpp command_line.cpp config_folder_${os}.cpp file_kind.cpp
   file_kind_${os}.cpp frame_pacer.cpp frame_step.cpp game_output.cpp
   game_sounds.cpp hole_source.cpp input_latch.cpp pad_input.cpp
-  picture_fit.cpp process_exit.cpp progress_file.cpp replay_run.cpp
-  session.cpp standard_streams_${os}.cpp whole_file_${os}.cpp
-  LINKS zembrolt_game zembrolt_sound zembrolt_script zembrolt_endless)
+  picture_fit.cpp process_exit.cpp progress_file.cpp ${proving_ahead}
+  replay_run.cpp session.cpp standard_streams_${os}.cpp whole_file_${os}.cpp
+  LINKS zembrolt_game zembrolt_sound zembrolt_script zembrolt_endless
+  Threads::Threads)
