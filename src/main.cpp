@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "endless/prove.h"
 #include "game/graphic_slots.h"
-#include "game/outcome.h"
 #include "game/input.h"
+#include "game/outcome.h"
 #include "host/clock.h"
 #include "host/command_line.h"
 #include "host/file_kind.h"
 #include "host/process_exit.h"
+#include "host/progress_file.h"
+#include "host/proving_ahead.h"
 #include "host/replay_run.h"
 #include "host/session.h"
 #include "script/endless_progress_text.h"
@@ -66,16 +69,48 @@ void tellRecordingLoss(const std::string& line) {
   std::fprintf(stderr, "zembrolt: %s\n", line.c_str());
 }
 
+// The player's saved endless progress into `progress`; where to save it
+// ("" when it must not be: no folder for it, or a file there that cannot
+// be read). A damaged file is told in one line and counts as hole 1.
+std::string loadProgress(zembrolt::EndlessProgress& progress) {
+  std::string path = zembrolt::endlessProgressPath();
+  if (path.empty()) return path;
+  std::string note;
+  bool unreadable = false;
+  progress = zembrolt::readProgressFile(path, note, &unreadable);
+  if (unreadable) note += "; progress will not be saved";
+  if (!note.empty()) std::fprintf(stderr, "zembrolt: %s\n", note.c_str());
+  return unreadable ? std::string() : path;
+}
+
+// Over the frame while the game waits for the next endless hole, under
+// the counter's line.
+void showWaiting(SdlPlatform& platform) {
+  platform.print("\nmeasuring the next hole");
+}
+
 // The player's own game, every tick's input recorded when asked.
 class PlayHost final : public SdlPlatform::WindowGame {
  public:
-  PlayHost(Session& session, script::Recorder& recorder)
-      : session_(session), recorder_(recorder) {}
+  // `progressPath`: where the endless progress is saved ("" for nowhere).
+  PlayHost(Session& session, SdlPlatform& platform, script::Recorder& recorder,
+           std::string progressPath)
+      : session_(session),
+        platform_(platform),
+        recorder_(recorder),
+        progressPath_(std::move(progressPath)) {}
 
   bool start() override { return started_ = session_.start(); }
   bool tick(const TickInput& input) override {
-    recorder_.add(input);
-    return session_.tick(input);
+    const bool goesOn = session_.tick(input);
+    // A tick that waited for an endless hole kept nothing: it runs again.
+    if (session_.waitingForHole() != 0) {
+      showWaiting(platform_);
+      return goesOn;
+    }
+    recorder_.add(session_.lastInput());
+    if (session_.outcome().progressChanged) saveProgress();
+    return goesOn;
   }
   const zembrolt::TickOutcome& outcome() const override {
     return session_.outcome();
@@ -85,8 +120,22 @@ class PlayHost final : public SdlPlatform::WindowGame {
   int status() const { return session_.ended() ? session_.status() : 0; }
 
  private:
+  // A failed save is told and tried again at the next hole.
+  void saveProgress() {
+    std::string error;
+    if (progressPath_.empty() ||
+        zembrolt::writeProgressFile(progressPath_, session_.endlessProgress(),
+                                    error)) {
+      return;
+    }
+    std::fprintf(stderr, "zembrolt: endless progress not saved: %s\n",
+                 error.c_str());
+  }
+
   Session& session_;
+  SdlPlatform& platform_;
   script::Recorder& recorder_;
+  std::string progressPath_;
   bool started_ = false;
 };
 
@@ -96,10 +145,12 @@ class ReplayHost final : public SdlPlatform::WindowGame {
   ReplayHost(SdlPlatform& platform, Session& session,
              script::ScriptText recording)
       : session_(session),
+        platform_(platform),
         run_(std::move(recording), session,
              {.keepFrame = [&platform] { platform.keepScreen(); },
               .restoreFrame = [&platform] { platform.restoreKeptScreen(); },
-              .toggleFullscreen = [&platform] { platform.toggleFullscreen(); }}) {
+              .toggleFullscreen =
+                  [&platform] { platform.toggleFullscreen(); }}) {
     if (!run_.progressNote().empty()) {
       std::fprintf(stderr, "zembrolt: %s\n", run_.progressNote().c_str());
     }
@@ -110,6 +161,7 @@ class ReplayHost final : public SdlPlatform::WindowGame {
   bool tick(const TickInput& watcher) override {
     const bool wasOver = run_.over();
     const zembrolt::ReplayRun::Step step = run_.tick(watcher);
+    if (step == zembrolt::ReplayRun::Step::waited) showWaiting(platform_);
     // As the game's own exit would: its last lines are out.
     if (run_.over() && !wasOver) std::fflush(stdout);
     return step != zembrolt::ReplayRun::Step::stopped;
@@ -122,6 +174,7 @@ class ReplayHost final : public SdlPlatform::WindowGame {
 
  private:
   Session& session_;
+  SdlPlatform& platform_;
   zembrolt::ReplayRun run_;
   bool started_ = false;
 };
@@ -211,8 +264,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zembrolt: %s\n", error.c_str());
     return 2;
   }
-  // Where endless starts; a recording keeps it after its header.
-  const zembrolt::EndlessProgress progress{};
+  // Where endless starts: the player's saved progress (a replay takes its
+  // recording's, in ReplayRun). A recording keeps it after its header.
+  std::string progressPath;
+  zembrolt::EndlessProgress progress;
+  if (options.replayPath.empty()) {
+    progressPath = loadProgress(progress);
+  }
   script::Recorder recorder;
   recorder.setReport(tellRecordingLoss);
   if (!options.recordPath.empty() &&
@@ -228,19 +286,23 @@ int main(int argc, char** argv) {
   // The first frame's pictures decode while the window opens.
   platform.decodeAhead(zembrolt::startUpPictures());
   zembrolt::SdlAudio audio;
+  // Endless holes are proven a hole ahead, off the window's thread.
+  zembrolt::ProvingAheadHoleSource holes(
+      [](int number) { return zembrolt::endless::proveHole(number); });
   Session session(zembrolt::SessionParts{
       .screen = platform,
       .pictures = platform,
       .audio = audio,
       .clearScreen = [&platform] { platform.clearWindowScreen(); },
       .toggleFullscreen = [&platform] { platform.toggleFullscreen(); },
-      .output = &output});
+      .output = &output,
+      .holes = &holes});
   zembrolt::WindowSettingsKeeper settings(zembrolt::windowSettingsPath());
   const SdlPlatform::WindowOptions window =
       windowOptions(options, settings, audio);
   if (options.replayPath.empty()) {
     session.setEndlessProgress(progress);
-    PlayHost play(session, recorder);
+    PlayHost play(session, platform, recorder, progressPath);
     endProcess(recorder, runWindow(platform, session, play, window, recorder));
   }
   ReplayHost replay(platform, session, std::move(recording));

@@ -59,3 +59,12 @@ add_test(NAME window_settings_end_to_end
                  $<TARGET_FILE:zembrolt> ${ZEMBROLT_ASSETS_DIR})
 set_tests_properties(window_settings_end_to_end PROPERTIES TIMEOUT 300
                      COST 1000 LABELS window)
+
+# Endless through the real window: the saved progress, the fourth option
+# hovered and clicked, a damaged progress file.
+add_test(NAME endless_end_to_end
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/endless_e2e.sh
+                 $<TARGET_FILE:zembrolt> $<TARGET_FILE:zembrolt-sim>
+                 ${ZEMBROLT_ASSETS_DIR})
+set_tests_properties(endless_end_to_end PROPERTIES TIMEOUT 300 COST 1000
+                     LABELS window)

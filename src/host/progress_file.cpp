@@ -12,9 +12,11 @@ namespace {
 constexpr std::size_t longestProgress = 64 << 20;
 }  // namespace
 
-EndlessProgress readProgressFile(const std::string& path, std::string& note) {
+EndlessProgress readProgressFile(const std::string& path, std::string& note,
+                                 bool* unreadable) {
   note.clear();
   const WholeFile file = readWholeFile(path, longestProgress);
+  if (unreadable) *unreadable = file.kind == WholeFile::Kind::Unreadable;
   if (file.kind == WholeFile::Kind::Absent) return EndlessProgress{};
   std::string problem = file.reason;
   EndlessProgress progress;
@@ -26,8 +28,8 @@ EndlessProgress readProgressFile(const std::string& path, std::string& note) {
   return EndlessProgress{};
 }
 
-bool writeProgressFile(const std::string& path,
-                       const EndlessProgress& progress, std::string& error) {
+bool writeProgressFile(const std::string& path, const EndlessProgress& progress,
+                       std::string& error) {
   return writeWholeFile(path, script::formatProgress(progress), error);
 }
 

@@ -12,11 +12,14 @@ namespace zembrolt {
 // The progress in `path`. A missing file is a fresh game's progress (hole
 // 1), silently; a file that cannot be read, or holds damaged or foreign
 // text, is one too, and `note` says why in one line naming the file.
-EndlessProgress readProgressFile(const std::string& path, std::string& note);
+// `unreadable`, when given, says whether the file is there but could not be
+// read: a host must then never write over it.
+EndlessProgress readProgressFile(const std::string& path, std::string& note,
+                                 bool* unreadable = nullptr);
 
 // Writes the progress whole; false with the reason.
-bool writeProgressFile(const std::string& path,
-                       const EndlessProgress& progress, std::string& error);
+bool writeProgressFile(const std::string& path, const EndlessProgress& progress,
+                       std::string& error);
 
 // The player's own progress file, "endless" in the game's folder
 // (host/config_folder.h); "" when the environment names no folder.

@@ -79,6 +79,11 @@ class Session {
   bool ended() const { return ended_; }
   // The game's exit status once it has ended.
   int status() const { return status_; }
+  // The player's endless progress as it stands: what a host saves when the
+  // outcome says it changed.
+  const EndlessProgress& endlessProgress() const {
+    return state_.endless.progress;
+  }
   // The game as it stands after the last tick.
   const GameState& state() const { return state_; }
   // What the last tick asked (its rumble cues, the menu's targets);
