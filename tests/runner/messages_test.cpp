@@ -36,7 +36,7 @@ class Messages : public SimCli {
 const std::string simUsage =
     " (usage: zembrolt-sim [--trace FILE] [--shot TICK:FILE.png]... "
     "[--draw-every-tick] [--endless-hole N] [--progress FILE] SCRIPT, or "
-    "zembrolt-sim [--endless-hole N] --dump FILE)\n";
+    "zembrolt-sim [--endless-hole N] [--holes K] --dump FILE)\n";
 
 TEST_F(Messages, ArgumentsAreQuotedOneWay) {
   const std::string dir = dir_.string();
