@@ -20,9 +20,7 @@ set(stb_root ${CMAKE_BINARY_DIR}/stb_include)
 file(MAKE_DIRECTORY ${stb_root})
 file(CREATE_LINK ${ZEMBROLT_STB_DIR}/stb ${stb_root}/stb SYMBOLIC)
 
-# Optimised for size: the page downloads the WebAssembly before its first
-# frame, and a tick takes a few hundredths of a millisecond either way.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # compat.h fills in what this libc++ lacks.
 add_compile_options(-include ${src}/web/compat.h)
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
