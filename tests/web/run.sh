@@ -6,7 +6,7 @@
 # alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-run() { exec node --test --test-reporter=spec "$here/$1"; }
+run() { exec node --test "$here/$1"; }
 [ "$1" = page_rules.test.mjs ] && run "$1"
 if ! command -v em++ >/dev/null; then
   echo "SKIP: no emscripten on this machine (scripts/web.sh installs it)"
